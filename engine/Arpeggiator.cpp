@@ -1,0 +1,3 @@
+#include "engine/PluginProcessor.h"
+
+void QUELMAAudioProcessor::processArpeggiator (juce::MidiBuffer&, int) {}

@@ -1,0 +1,230 @@
+#include "engine/PluginProcessor.h"
+
+#include <cmath>
+
+namespace
+{
+float lfoRate (const RawParameter& rate, const RawParameter& sync, const RawParameter& syncRate, double bpm)
+{
+    if (! sync.isOn())
+        return rate.value();
+
+    // One LFO cycle per tempo division.
+    return (float) (bpm / (60.0 * noteDivisionBeats (syncRate.integer())));
+}
+} // namespace
+
+void QUELMAAudioProcessor::requestEngineReset() noexcept
+{
+    resetRequested.exchange (true);
+}
+
+void QUELMAAudioProcessor::resetParametersToDefaults()
+{
+    for (auto* parameter : getParameters())
+        parameter->setValueNotifyingHost (parameter->getDefaultValue());
+}
+
+void QUELMAAudioProcessor::updateHostBpm()
+{
+    double bpm = 120.0;
+
+    if (auto* head = getPlayHead())
+        if (const auto position = head->getPosition())
+            if (const auto tempo = position->getBpm())
+                if (std::isfinite (*tempo))
+                    bpm = *tempo;
+
+    hostBpm.store (juce::jlimit (20.0, 400.0, bpm));
+}
+
+void QUELMAAudioProcessor::silenceSynth()
+{
+    synth.allNotesOff (0, false);
+
+    // A voice stopped without tail keeps its envelopes where they were; reset them so that the
+    // next note on it starts from silence instead of clicking in mid-release.
+    for (int i = 0; i < synth.getNumVoices(); ++i)
+        if (auto* voice = dynamic_cast<QuelmaVoice*> (synth.getVoice (i)))
+            voice->resetVoiceState();
+
+    monoVoice.resetVoiceState();
+    monoHeldNotes.clear();
+    monoCurrentNote = -1;
+}
+
+void QUELMAAudioProcessor::resetEffects()
+{
+    delayLine.reset();
+    reverb.reset();
+    chorus.reset();
+    sampleFilterLeft.reset();
+    sampleFilterRight.reset();
+}
+
+void QUELMAAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midiMessages)
+{
+    juce::ScopedNoDenormals noDenormals;
+
+    const int numSamples = buffer.getNumSamples();
+    const int numChannels = buffer.getNumChannels();
+    const auto& p = engineParameters;
+
+    buffer.clear();
+
+    if (resetRequested.exchange (false))
+    {
+        silenceSynth();
+        resetEffects();
+        lastSampleFilterCutoff = -1.0f;
+        lastSampleFilterResonance = -1.0f;
+        lastSampleFilterType = -1;
+        arpHeldNotes.clear();
+        arpStepIndex = 0;
+        arpSamplesToNextStep = 0.0;
+        arpCurrentNote = -1;
+        lastArpOn = false;
+        outputPeakLeft.store (0.0f);
+        outputPeakRight.store (0.0f);
+    }
+
+    updateHostBpm();
+    const double bpm = hostBpm.load();
+
+    keyboardState.processNextMidiBuffer (midiMessages, 0, numSamples, true);
+
+    processMidiLearnAndCcMap (midiMessages);
+
+    const bool arpOn = p.arpOn.isOn();
+    if (arpOn != lastArpOn)
+    {
+        silenceSynth();
+        arpHeldNotes.clear();
+        arpStepIndex = 0;
+        arpSamplesToNextStep = 0.0;
+        arpCurrentNote = -1;
+        lastArpOn = arpOn;
+    }
+
+    processArpeggiator (midiMessages, numSamples);
+
+    const float lfo1RateHz = lfoRate (p.lfo1Rate, p.lfo1Sync, p.lfo1SyncRate, bpm);
+    const float lfo2RateHz = lfoRate (p.lfo2Rate, p.lfo2Sync, p.lfo2SyncRate, bpm);
+
+    int modSources[4], modDestinations[4];
+    float modAmounts[4];
+    const bool matrixOn = p.modMatrixOn.isOn();
+    bool slotSwitchedOff = false;
+
+    for (int slot = 0; slot < 4; ++slot)
+    {
+        modSources[slot] = p.modSource[(size_t) slot].integer();
+        modDestinations[slot] = p.modDestination[(size_t) slot].integer();
+
+        float amount = p.modAmount[(size_t) slot].value();
+        if (! (matrixOn && std::abs (amount) >= 0.0025f)) // NaN fails the comparison too
+            amount = 0.0f;
+
+        modAmounts[slot] = amount;
+        slotSwitchedOff = slotSwitchedOff || (lastModAmounts[slot] != 0.0f && amount == 0.0f);
+        lastModAmounts[slot] = amount;
+    }
+
+    // A slot that stops modulating the filter would leave its state at the modulated cutoff.
+    if (slotSwitchedOff)
+    {
+        for (int i = 0; i < synth.getNumVoices(); ++i)
+            if (auto* voice = dynamic_cast<QuelmaVoice*> (synth.getVoice (i)))
+                voice->resetFilters();
+
+        monoVoice.resetFilters();
+    }
+
+    const auto pushParameters = [&] (QuelmaVoice& voice)
+    {
+        voice.setVoiceParameters (p.osc1Wave.integer(), p.osc1Oct.value(), p.osc1Semi.value(), p.osc1Fine.value(),
+                                  p.osc1On.isOn() ? p.osc1Level.value() : 0.0f,
+                                  p.osc2Wave.integer(), p.osc2Oct.value(), p.osc2Semi.value(), p.osc2Fine.value(),
+                                  p.osc2On.isOn() ? p.osc2Level.value() : 0.0f,
+                                  p.subLevel.value(), p.noiseLevel.value(), p.filterType.integer(), p.cutoff.value(),
+                                  p.resonance.value(), p.drive.value(),
+                                  p.fAttack.value(), p.fDecay.value(), p.fSustain.value(), p.fRelease.value(),
+                                  p.fAmount.value(),
+                                  p.aAttack.value(), p.aDecay.value(), p.aSustain.value(), p.aRelease.value(),
+                                  p.unison.integer(), p.detune.value(), p.spread.value(),
+                                  lfo1RateHz, p.lfo1On.isOn() ? p.lfo1Amount.value() : 0.0f,
+                                  lfo2RateHz, p.lfo2On.isOn() ? p.lfo2Amount.value() : 0.0f,
+                                  p.zirkCore.value(), modSources, modDestinations, modAmounts);
+    };
+
+    for (int i = 0; i < synth.getNumVoices(); ++i)
+        if (auto* voice = dynamic_cast<QuelmaVoice*> (synth.getVoice (i)))
+            pushParameters (*voice);
+
+    pushParameters (monoVoice);
+
+    const bool monoOn = p.monoMode.isOn();
+    if (monoOn != lastMonoMode)
+    {
+        silenceSynth();
+        lastMonoMode = monoOn;
+    }
+
+    const int mode = p.engineMode.integer();
+
+    if (mode == engineModeSynth || mode == engineModeHybrid)
+    {
+        if (monoOn)
+            renderMonoSynth (midiMessages, buffer);
+        else
+            synth.renderNextBlock (buffer, midiMessages, 0, numSamples);
+    }
+    else
+    {
+        silenceSynth();
+    }
+
+    if (mode == engineModeSample || mode == engineModeHybrid)
+        renderOneShot (midiMessages, buffer);
+    else
+        releaseSampleVoicesForNote (-1);
+
+    if (p.fxRackOn.isOn())
+        processFxRack (buffer);
+
+    applyMasterStage (buffer);
+
+    float left = 0.0f, right = 0.0f;
+    if (numSamples > 0 && numChannels >= 1)
+    {
+        left = buffer.getMagnitude (0, 0, numSamples);
+        right = numChannels >= 2 ? buffer.getMagnitude (1, 0, numSamples) : left;
+    }
+    outputPeakLeft.store (left);
+    outputPeakRight.store (right);
+
+    pushToScope (buffer);
+}
+
+void QUELMAAudioProcessor::pushToScope (const juce::AudioBuffer<float>& buffer)
+{
+    const int numSamples = buffer.getNumSamples();
+    const int numChannels = buffer.getNumChannels();
+    const int position = scopeWritePosition;
+
+    if (numChannels == 0 || numSamples == 0)
+    {
+        for (int i = 0; i < numSamples; ++i)
+            scopeBuffer[(position + i) & 2047] = 0.0f;
+    }
+    else
+    {
+        const float* left = buffer.getReadPointer (0);
+        const float* right = buffer.getReadPointer (numChannels >= 2 ? 1 : 0);
+
+        for (int i = 0; i < numSamples; ++i)
+            scopeBuffer[(position + i) & 2047] = (left[i] + right[i]) * 0.5f;
+    }
+
+    scopeWritePosition = (position + numSamples) & 2047;
+}

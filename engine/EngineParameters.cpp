@@ -1,0 +1,38 @@
+#include "engine/EngineParameters.h"
+
+EngineParameters::EngineParameters (juce::AudioProcessorValueTreeState& t)
+    : osc1On (t, "OSC1_ON"), osc2On (t, "OSC2_ON"), lfo1On (t, "LFO1_ON"), lfo2On (t, "LFO2_ON"),
+      modMatrixOn (t, "MOD_MATRIX_ON"), fxRackOn (t, "FX_RACK_ON"), chorusOn (t, "CHORUS_ON"),
+      delayOn (t, "DELAY_ON"), reverbOn (t, "REVERB_ON"),
+      osc1Wave (t, "OSC1_WAVE"), osc1Oct (t, "OSC1_OCT"), osc1Semi (t, "OSC1_SEMI"), osc1Fine (t, "OSC1_FINE"),
+      osc1Level (t, "OSC1_LEVEL"),
+      osc2Wave (t, "OSC2_WAVE"), osc2Oct (t, "OSC2_OCT"), osc2Semi (t, "OSC2_SEMI"), osc2Fine (t, "OSC2_FINE"),
+      osc2Level (t, "OSC2_LEVEL"),
+      subLevel (t, "SUB_LEVEL"), noiseLevel (t, "NOISE_LEVEL"), filterType (t, "FILTER_TYPE"), cutoff (t, "CUTOFF"),
+      resonance (t, "RESONANCE"), drive (t, "DRIVE"),
+      fAttack (t, "F_ATTACK"), fDecay (t, "F_DECAY"), fSustain (t, "F_SUSTAIN"), fRelease (t, "F_RELEASE"),
+      fAmount (t, "F_AMOUNT"),
+      aAttack (t, "A_ATTACK"), aDecay (t, "A_DECAY"), aSustain (t, "A_SUSTAIN"), aRelease (t, "A_RELEASE"),
+      unison (t, "UNISON"), detune (t, "DETUNE"), spread (t, "SPREAD"),
+      lfo1Rate (t, "LFO1_RATE"), lfo1Amount (t, "LFO1_AMT"), lfo2Rate (t, "LFO2_RATE"), lfo2Amount (t, "LFO2_AMT"),
+      modSource { { { t, "MOD1_SOURCE" }, { t, "MOD2_SOURCE" }, { t, "MOD3_SOURCE" }, { t, "MOD4_SOURCE" } } },
+      modDestination { { { t, "MOD1_DEST" }, { t, "MOD2_DEST" }, { t, "MOD3_DEST" }, { t, "MOD4_DEST" } } },
+      modAmount { { { t, "MOD1_AMOUNT" }, { t, "MOD2_AMOUNT" }, { t, "MOD3_AMOUNT" }, { t, "MOD4_AMOUNT" } } },
+      zirkCore (t, "ZIRK_CORE"),
+      chorusRate (t, "CHORUS_RATE"), chorusDepth (t, "CHORUS_DEPTH"), chorusMix (t, "CHORUS_MIX"),
+      delayTime (t, "DELAY_TIME"), delayFeedback (t, "DELAY_FB"), delayMix (t, "DELAY_MIX"),
+      delaySync (t, "DELAY_SYNC"), delayRate (t, "DELAY_RATE"),
+      reverbSize (t, "REVERB_SIZE"), reverbDamp (t, "REVERB_DAMP"), reverbMix (t, "REVERB_MIX"),
+      arpOn (t, "ARP_ON"), arpMode (t, "ARP_MODE"), arpRate (t, "ARP_RATE"), arpOctaves (t, "ARP_OCT"),
+      midiLearn (t, "MIDI_LEARN"), midiTarget (t, "MIDI_TARGET"),
+      lfo1Sync (t, "LFO1_SYNC"), lfo1SyncRate (t, "LFO1_SYNC_RATE"), lfo2Sync (t, "LFO2_SYNC"),
+      lfo2SyncRate (t, "LFO2_SYNC_RATE"),
+      monoMode (t, "MONO_MODE"), legato (t, "LEGATO"), glide (t, "GLIDE"),
+      engineMode (t, "ENGINE_MODE"),
+      sampleLevel (t, "SAMPLE_LEVEL"), sampleTune (t, "SAMPLE_TUNE"), sampleFine (t, "SAMPLE_FINE"),
+      sampleStart (t, "SAMPLE_START"), sampleEnd (t, "SAMPLE_END"), sampleLoopStart (t, "SAMPLE_LOOP_START"),
+      sampleLoop (t, "SAMPLE_LOOP"), sampleRoot (t, "SAMPLE_ROOT"), sampleReverse (t, "SAMPLE_REVERSE"),
+      sampleKeytrack (t, "SAMPLE_KEYTRACK"), sampleGate (t, "SAMPLE_GATE"),
+      master (t, "MASTER")
+{
+}

@@ -1,0 +1,5 @@
+#include "engine/PluginProcessor.h"
+
+bool QUELMAAudioProcessor::loadOneShot (const juce::File&) { return false; }
+
+void QUELMAAudioProcessor::clearOneShot() {}

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "engine/ZirkCoreSaturator.h"
+
+#include <juce_audio_basics/juce_audio_basics.h>
+#include <juce_dsp/juce_dsp.h>
+
+// The sound every QuelmaVoice plays: all notes, all channels.
+struct QuelmaSound final : public juce::SynthesiserSound
+{
+    bool appliesToNote (int) override { return true; }
+    bool appliesToChannel (int) override { return true; }
+};
+
+// A per-block value that the voice moves towards its target sample by sample (one-pole, 8 ms).
+struct SmoothedParam
+{
+    float current = 0.0f;
+    float target = 0.0f;
+    bool ready = false;
+
+    void setTarget (float newTarget) noexcept
+    {
+        target = newTarget;
+        if (! ready)
+        {
+            current = newTarget;
+            ready = true;
+        }
+    }
+
+    void snap() noexcept { current = target; }
+};
+
+// The subtractive synth voice: two unison oscillators, sub, noise, the 2x drive/core saturator,
+// a stereo state-variable filter, two envelopes, two LFOs and the four-slot modulation matrix.
+class QuelmaVoice final : public juce::SynthesiserVoice
+{
+public:
+    QuelmaVoice();
+    ~QuelmaVoice() override = default;
+
+    bool canPlaySound (juce::SynthesiserSound* sound) override;
+    void startNote (int midiNoteNumber, float velocity, juce::SynthesiserSound* sound, int currentPitchWheelPosition) override;
+    void stopNote (float velocity, bool allowTailOff) override;
+    void pitchWheelMoved (int) override {}
+    void controllerMoved (int, int) override {}
+    void renderNextBlock (juce::AudioBuffer<float>& outputBuffer, int startSample, int numSamples) override;
+    using juce::SynthesiserVoice::renderNextBlock;
+
+    void prepareVoice (double sampleRate, int maximumBlockSize, int numChannels);
+
+    void setVoiceParameters (int osc1Wave, float osc1Octave, float osc1Semitone, float osc1Fine, float osc1Level,
+                             int osc2Wave, float osc2Octave, float osc2Semitone, float osc2Fine, float osc2Level,
+                             float subLevel, float noiseLevel, int filterType, float cutoffHz, float resonance,
+                             float drive, float filterAttack, float filterDecay, float filterSustain,
+                             float filterRelease, float filterEnvAmount, float ampAttack, float ampDecay,
+                             float ampSustain, float ampRelease, int unisonVoices, float detune, float spread,
+                             float lfo1RateHz, float lfo1Amount, float lfo2RateHz, float lfo2Amount,
+                             float coreAmount, const int* modSources, const int* modDestinations,
+                             const float* modAmounts);
+
+    void startMonoNote (int midiNoteNumber, float velocity, bool legato, float glideSeconds);
+    void resetVoiceState();
+    void renderVoice (juce::AudioBuffer<float>& buffer, int startSample, int numSamples, bool isMono);
+
+    // Note-off of both envelopes, amplitude first; the mono path's release.
+    void releaseEnvelopes();
+    // Clears both filters' integrator states.
+    void resetFilters();
+
+    bool isMonoActive() const noexcept { return monoActive; }
+
+    static float polyBlep (float t, float dt) noexcept;
+
+private:
+    double osc1Phase[7] {};
+    double osc2Phase[7] {};
+    double subPhase = 0.0;
+    juce::dsp::Oscillator<float> lfo1, lfo2;
+    juce::dsp::StateVariableTPTFilter<float> filterLeft, filterRight;
+    juce::ADSR ampEnvelope, filterEnvelope;
+    juce::Random noteRandom;
+    juce::AudioBuffer<float> voiceBuffer;
+    int modSources[4] { 0, 1, 2, 0 };
+    int modDestinations[4] { 0, 1, 2, 3 };
+    float modAmounts[4] {};
+    int currentNote = -1;
+    int osc1Wave = 1, osc2Wave = 1;
+    int filterType = 0;
+    int unisonVoices = 1;
+    float velocity = 0.0f;
+    float noteDrift = 0.0f;
+    float osc1Octave = 0.0f, osc1Semitone = 0.0f, osc1Fine = 0.0f;
+    float osc2Octave = 0.0f, osc2Semitone = 0.0f, osc2Fine = 8.0f;
+    float filterEnvAmount = 0.45f;
+    SmoothedParam osc1Level, osc2Level, subLevel, noiseLevel, cutoffLog2, resonance, drive, coreAmount;
+    float smoothingCoefficient = 0.003f;
+    HalfBandOversampler oversamplerLeft, oversamplerRight;
+    float detune = 0.18f, spread = 0.55f;
+    float lfo1RateHz = 1.0f, lfo1Amount = 0.0f;
+    float lfo2RateHz = 5.0f, lfo2Amount = 0.0f;
+    double sampleRate = 44100.0;
+    bool monoActive = false;
+    float glideNote = 60.0f, glideTargetNote = 60.0f;
+    float glideStep = 0.0f;
+    int glideSamplesLeft = 0;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QuelmaVoice)
+};

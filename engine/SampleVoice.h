@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+// One voice of the one-shot sampler.
+struct SampleVoice
+{
+    bool active = false;
+    int note = 60;
+    float gain = 1.0f;
+    double position = 0.0;       // read position, in frames of the loaded sample
+    double increment = 1.0;      // frames per output sample; negative when playing in reverse
+    int64_t age = 0;             // start stamp; smaller is older
+    bool releasing = false;
+    float releaseGain = 1.0f;
+    double glideTargetIncrement = 1.0;
+    double glideMultiplier = 1.0;
+    int glideStepsLeft = 0;
+};

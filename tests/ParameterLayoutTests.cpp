@@ -1,0 +1,88 @@
+#include "ExpectedLayout.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace quelma::test;
+
+TEST (ParameterLayout, PublishesEveryParameterInOrderWithItsRangeDefaultAndSkew)
+{
+    QUELMAAudioProcessor processor;
+    const auto& parameters = processor.getParameters();
+    ASSERT_EQ (parameters.size(), (int) expectedLayout.size());
+
+    std::set<juce::String> seen;
+    int floats = 0, ints = 0, bools = 0, choices = 0;
+
+    for (size_t i = 0; i < expectedLayout.size(); ++i)
+    {
+        const auto& expected = expectedLayout[i];
+        SCOPED_TRACE (expected.id);
+
+        auto* parameter = dynamic_cast<juce::RangedAudioParameter*> (parameters[(int) i]);
+        ASSERT_NE (parameter, nullptr);
+        EXPECT_EQ (parameter->getParameterID(), juce::String (expected.id));
+        EXPECT_EQ (parameter->getName (100), juce::String (expected.name));
+        EXPECT_EQ (parameter->getVersionHint(), 1);
+        EXPECT_TRUE (parameter->isAutomatable());
+        EXPECT_TRUE (parameter->getLabel().isEmpty());
+        EXPECT_TRUE (seen.insert (expected.id).second) << "duplicate identifier";
+
+        const auto& range = parameter->getNormalisableRange();
+        EXPECT_FLOAT_EQ (range.start, expected.min);
+        EXPECT_FLOAT_EQ (range.end, expected.max);
+        EXPECT_FLOAT_EQ (range.skew, expected.skew);
+        EXPECT_FALSE (range.symmetricSkew);
+        // The tree starts from the normalised default, so a zero in a wide range may come back a few ulps off.
+        const float tolerance = 1.0e-6f * (expected.max - expected.min);
+        EXPECT_NEAR (getParameter (processor, expected.id), expected.defaultValue, tolerance);
+        EXPECT_NEAR (parameter->convertFrom0to1 (parameter->getDefaultValue()), expected.defaultValue, tolerance);
+
+        switch (expected.kind)
+        {
+            case Kind::Float:
+                ++floats;
+                EXPECT_NE (dynamic_cast<juce::AudioParameterFloat*> (parameter), nullptr);
+                EXPECT_FLOAT_EQ (range.interval, 0.001f);
+                break;
+            case Kind::Int:
+                ++ints;
+                EXPECT_NE (dynamic_cast<juce::AudioParameterInt*> (parameter), nullptr);
+                break;
+            case Kind::Bool:
+                ++bools;
+                EXPECT_NE (dynamic_cast<juce::AudioParameterBool*> (parameter), nullptr);
+                break;
+            case Kind::Choice:
+                ++choices;
+                auto* choice = dynamic_cast<juce::AudioParameterChoice*> (parameter);
+                ASSERT_NE (choice, nullptr);
+                EXPECT_EQ (choice->choices.size(), expected.numChoices);
+                break;
+        }
+    }
+
+    EXPECT_EQ (floats, 46);
+    EXPECT_EQ (bools, 20);
+    EXPECT_EQ (choices, 18);
+    EXPECT_EQ (ints, 15);
+}
+
+TEST (ParameterLayout, ChoiceListsCarryTheirExactTexts)
+{
+    QUELMAAudioProcessor processor;
+    const auto choicesOf = [&] (const char* id)
+    { return dynamic_cast<juce::AudioParameterChoice*> (processor.parameters.getParameter (id))->choices; };
+
+    EXPECT_EQ (choicesOf ("OSC2_WAVE"), juce::StringArray ({ "Sine", "Saw", "Square", "Triangle" }));
+    EXPECT_EQ (choicesOf ("FILTER_TYPE"), juce::StringArray ({ "LP", "HP", "BP" }));
+    EXPECT_EQ (choicesOf ("MOD3_SOURCE"), juce::StringArray ({ "LFO 1", "LFO 2", "Velocity" }));
+    EXPECT_EQ (choicesOf ("MOD4_DEST"), juce::StringArray ({ "Cutoff", "Pitch", "Level", "ZIRK Core" }));
+    EXPECT_EQ (choicesOf ("ARP_MODE"), juce::StringArray ({ "Up", "Down", "Up/Down", "Random" }));
+    EXPECT_EQ (choicesOf ("LFO1_SYNC_RATE"), juce::StringArray ({ "1/1", "1/2", "1/4", "1/8", "1/16" }));
+    EXPECT_EQ (choicesOf ("MIDI_TARGET"), juce::StringArray ({ "Cutoff", "QUELMA Core", "Filter Amount", "Master",
+                                                                "Drive", "Resonance", "Glide", "Sample Level" }));
+    EXPECT_EQ (choicesOf ("ENGINE_MODE"), juce::StringArray ({ "SYNTH", "SAMPLE", "HYBRID" }));
+}

@@ -1,0 +1,114 @@
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace quelma::test;
+
+TEST (Processor, NewInstanceHasItsDocumentedStartingState)
+{
+    QUELMAAudioProcessor processor;
+    EXPECT_EQ (processor.getName(), juce::String ("QUELMA"));
+    EXPECT_DOUBLE_EQ (processor.currentSampleRate.load(), 44100.0);
+    EXPECT_DOUBLE_EQ (processor.hostBpm.load(), 120.0);
+    EXPECT_EQ (processor.engineParameters.engineMode.integer(), (int) engineModeSample);
+    EXPECT_FALSE (processor.oneShotLoaded);
+    EXPECT_EQ (processor.oneShotGeneration.load(), 0);
+    EXPECT_EQ (processor.synth.getNumVoices(), 8);
+    EXPECT_EQ (processor.synth.getNumSounds(), 1);
+    EXPECT_DOUBLE_EQ (processor.getTailLengthSeconds(), 6.0);
+    EXPECT_TRUE (processor.acceptsMidi());
+    EXPECT_FALSE (processor.producesMidi());
+    EXPECT_EQ (processor.getNumPrograms(), 1);
+    EXPECT_EQ (processor.getCurrentProgram(), 0);
+    EXPECT_TRUE (processor.getProgramName (0).isEmpty());
+    EXPECT_EQ (processor.getTotalNumInputChannels(), 0);
+    EXPECT_EQ (processor.getTotalNumOutputChannels(), 2);
+    EXPECT_EQ (processor.getBus (false, 0)->getName(), juce::String ("Output"));
+}
+
+TEST (Processor, PrepareFallsBackToSafeRatesAndSizes)
+{
+    struct Case
+    {
+        double rate;
+        int block;
+        double expectedRate;
+        int expectedBlock;
+    };
+
+    const Case cases[] {
+        { 0.0, 512, 44100.0, 512 },
+        { -48000.0, 512, 44100.0, 512 },
+        { std::numeric_limits<double>::quiet_NaN(), 64, 44100.0, 64 },
+        { 1000.0, 256, 44100.0, 256 },
+        { 1000.5, 256, 1000.5, 256 },
+        { 48000.0, 0, 48000.0, 1 },
+        { 96000.0, -5, 96000.0, 1 },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.rate) + " Hz, block " + juce::String (c.block));
+        QUELMAAudioProcessor processor;
+        processor.prepareToPlay (c.rate, c.block);
+        EXPECT_DOUBLE_EQ (processor.currentSampleRate.load(), c.expectedRate);
+        EXPECT_EQ (processor.preparedBlockSize, c.expectedBlock);
+
+        // Whatever was asked for, the engine renders.
+        juce::AudioBuffer<float> buffer (2, 32);
+        juce::MidiBuffer midi;
+        processor.processBlock (buffer, midi);
+        EXPECT_TRUE (allFinite (buffer));
+    }
+}
+
+TEST (Processor, PrepareSetsTheRampLengthsForTheRate)
+{
+    QUELMAAudioProcessor processor;
+    setParameter (processor, "MASTER", 0.0f);
+    processor.prepareToPlay (48000.0, 512);
+    EXPECT_FLOAT_EQ (processor.masterGain.getCurrentValue(), 1.0f);
+
+    // A change ramps over 20 ms: 960 samples at 48 kHz. The region smoothers take 15 ms: 720.
+    processor.masterGain.setTargetValue (0.0f);
+    processor.masterGain.skip (959);
+    EXPECT_GT (processor.masterGain.getCurrentValue(), 0.0f);
+    processor.masterGain.skip (1);
+    EXPECT_FLOAT_EQ (processor.masterGain.getCurrentValue(), 0.0f);
+
+    processor.sampleEndSmoother.setTargetValue (0.0f);
+    processor.sampleEndSmoother.skip (719);
+    EXPECT_GT (processor.sampleEndSmoother.getCurrentValue(), 0.0f);
+    processor.sampleEndSmoother.skip (1);
+    EXPECT_FLOAT_EQ (processor.sampleEndSmoother.getCurrentValue(), 0.0f);
+}
+
+TEST (Processor, AcceptsMonoAndStereoOutputsOnly)
+{
+    QUELMAAudioProcessor processor;
+    const auto layoutWith = [] (const juce::AudioChannelSet& output)
+    {
+        juce::AudioProcessor::BusesLayout layout;
+        layout.outputBuses.add (output);
+        return layout;
+    };
+
+    EXPECT_TRUE (processor.checkBusesLayoutSupported (layoutWith (juce::AudioChannelSet::mono())));
+    EXPECT_TRUE (processor.checkBusesLayoutSupported (layoutWith (juce::AudioChannelSet::stereo())));
+    EXPECT_FALSE (processor.checkBusesLayoutSupported (layoutWith (juce::AudioChannelSet::create5point1())));
+    EXPECT_FALSE (processor.checkBusesLayoutSupported (layoutWith (juce::AudioChannelSet::quadraphonic())));
+    EXPECT_FALSE (processor.isBusesLayoutSupported (juce::AudioProcessor::BusesLayout {}));
+}
+
+TEST (Processor, NoteDivisionsMapToBeats)
+{
+    const double expected[] { 4.0, 2.0, 1.0, 0.5, 0.25 };
+    for (int i = 0; i < 5; ++i)
+        EXPECT_DOUBLE_EQ (noteDivisionBeats (i), expected[i]);
+
+    EXPECT_DOUBLE_EQ (noteDivisionBeats (-3), 4.0);
+    EXPECT_DOUBLE_EQ (noteDivisionBeats (9), 0.25);
+}

@@ -1,0 +1,52 @@
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+
+namespace quelma::test
+{
+void AssertionLog::logMessage (const juce::String& message)
+{
+    const juce::ScopedLock sl (lock);
+    messages.add (message);
+}
+
+void AssertionLog::reset()
+{
+    const juce::ScopedLock sl (lock);
+    messages.clear();
+}
+
+juce::StringArray AssertionLog::take()
+{
+    const juce::ScopedLock sl (lock);
+    auto result = messages;
+    messages.clear();
+    return result;
+}
+
+AssertionLog& assertionLog()
+{
+    static AssertionLog log;
+    return log;
+}
+
+std::function<void (const std::function<void()>&)> countAllocationsInto (long long& total)
+{
+    return [&total] (const std::function<void()>& processBlock)
+    {
+        ScopedAllocationCounter counter;
+        processBlock();
+        total += counter.count();
+    };
+}
+
+TemporaryFolder::TemporaryFolder()
+    : folder (juce::File::getSpecialLocation (juce::File::tempDirectory)
+                  .getNonexistentChildFile ("quelma-test", "", false))
+{
+    folder.createDirectory();
+}
+
+TemporaryFolder::~TemporaryFolder() { folder.deleteRecursively(); }
+} // namespace quelma::test

@@ -1,0 +1,51 @@
+#pragma once
+
+// Shared helpers of the test suite: count heap allocations, catch JUCE assertions, temporary folders.
+
+#include "harness/RenderHarness.h"
+
+namespace quelma::test
+{
+// Collects JUCE assertion messages (the test binary logs assertions instead of ignoring them).
+class AssertionLog final : public juce::Logger
+{
+public:
+    void logMessage (const juce::String& message) override;
+    void reset();
+    juce::StringArray take();
+
+private:
+    juce::CriticalSection lock;
+    juce::StringArray messages;
+};
+
+AssertionLog& assertionLog();
+
+// Counts heap allocations made by this thread while it lives.
+class ScopedAllocationCounter
+{
+public:
+    ScopedAllocationCounter();
+    ~ScopedAllocationCounter();
+    long long count() const noexcept;
+
+private:
+    long long startCount;
+};
+
+// For RenderOptions::aroundProcessBlock: adds the allocations each processBlock makes to total.
+std::function<void (const std::function<void()>&)> countAllocationsInto (long long& total);
+
+// A fresh temporary folder, deleted with the object.
+class TemporaryFolder
+{
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    juce::File file (const juce::String& name) const { return folder.getChildFile (name); }
+    const juce::File& get() const { return folder; }
+
+private:
+    juce::File folder;
+};
+} // namespace quelma::test

@@ -65,6 +65,10 @@ function(quelma_add_core_library target)
     target_include_directories(${target} INTERFACE $<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>)
     target_compile_definitions(${target} INTERFACE $<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>)
 
+    if(QUELMA_FUZZ)
+        target_compile_options(${target} PUBLIC -fsanitize=fuzzer-no-link)
+    endif()
+
     if(QUELMA_SANITIZERS)
         target_compile_options(${target} PUBLIC -fsanitize=${QUELMA_SANITIZERS} -fno-omit-frame-pointer
                                                 -fno-sanitize-recover=all)

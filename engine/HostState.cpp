@@ -10,31 +10,31 @@ const juce::Identifier oneShotNameAttribute ("ONE_SHOT_NAME");
 
 void QUELMAAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
-    auto state = parameters.copyState ();
+    auto state = parameters.copyState();
 
     {
         const juce::ScopedLock displayLock (oneShotDisplayLock);
-        if (oneShotLoaded && oneShotPath.isNotEmpty ())
+        if (oneShotLoaded && oneShotPath.isNotEmpty())
         {
             state.setProperty (oneShotPathAttribute, oneShotPath, nullptr);
             state.setProperty (oneShotNameAttribute, oneShotName, nullptr);
         }
     }
 
-    if (const auto xml = state.createXml ())
+    if (const auto xml = state.createXml())
         copyXmlToBinary (*xml, destData);
 }
 
 void QUELMAAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
     const auto xml = parseStateBlock (data, sizeInBytes);
-    const auto stateType = parameters.state.getType ();
+    const auto stateType = parameters.state.getType();
 
     // XmlElement::hasTagName asserts on a case mismatch, and "parameters" is accepted.
-    if (xml == nullptr || !xml->getTagName ().equalsIgnoreCase (stateType.toString ()))
+    if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (stateType.toString()))
         return;
 
-    requestEngineReset ();
+    requestEngineReset();
 
     const auto samplePath = xml->getStringAttribute (oneShotPathAttribute);
     parameters.replaceState (parameterStateFromXml (parameters, *xml));

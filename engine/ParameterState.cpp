@@ -5,8 +5,8 @@
 
 bool parseFiniteNumber (const juce::String& text, double& result)
 {
-    const auto trimmed = text.trim ();
-    auto p = trimmed.getCharPointer ();
+    const auto trimmed = text.trim();
+    auto p = trimmed.getCharPointer();
 
     const auto digitsAt = [&p]
     {
@@ -22,11 +22,11 @@ bool parseFiniteNumber (const juce::String& text, double& result)
     if (*p == '+' || *p == '-')
         ++p;
 
-    int mantissaDigits = digitsAt ();
+    int mantissaDigits = digitsAt();
     if (*p == '.')
     {
         ++p;
-        mantissaDigits += digitsAt ();
+        mantissaDigits += digitsAt();
     }
 
     if (mantissaDigits == 0)
@@ -37,14 +37,14 @@ bool parseFiniteNumber (const juce::String& text, double& result)
         ++p;
         if (*p == '+' || *p == '-')
             ++p;
-        if (digitsAt () == 0)
+        if (digitsAt() == 0)
             return false;
     }
 
-    if (!p.isEmpty ())
+    if (! p.isEmpty())
         return false;
 
-    result = trimmed.getDoubleValue ();
+    result = trimmed.getDoubleValue();
     return std::isfinite (result);
 }
 
@@ -53,24 +53,24 @@ juce::ValueTree parameterStateFromXml (juce::AudioProcessorValueTreeState& tree,
     static const juce::Identifier idAttribute ("id"), valueAttribute ("value"), parameterType ("PARAM");
 
     std::map<juce::String, const juce::XmlElement*> storedChildren;
-    for (const auto* child : stored.getChildIterator ())
+    for (const auto* child : stored.getChildIterator())
         if (child->hasAttribute (idAttribute))
             storedChildren.emplace (child->getStringAttribute (idAttribute), child);
 
-    juce::ValueTree state (tree.state.getType ());
+    juce::ValueTree state (tree.state.getType());
 
-    for (auto* parameter : tree.processor.getParameters ())
+    for (auto* parameter : tree.processor.getParameters())
     {
         auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (parameter);
         if (ranged == nullptr)
             continue;
 
         const auto& id = ranged->paramID;
-        double value = tree.getRawParameterValue (id)->load ();
+        double value = tree.getRawParameterValue (id)->load();
 
         double storedValue = 0.0;
         const auto found = storedChildren.find (id);
-        if (found != storedChildren.end () &&
+        if (found != storedChildren.end() &&
             parseFiniteNumber (found->second->getStringAttribute (valueAttribute), storedValue))
             value = storedValue;
 

@@ -12,12 +12,12 @@ template <typename T> T limit (T low, T high, T value) noexcept
 
 float interpolate (const juce::AudioBuffer<float>& buffer, int channel, double position) noexcept
 {
-    const int last = buffer.getNumSamples () - 1;
-    const double p = limit (0.0, (double)last, position);
-    const int i = (int)p;
+    const int last = buffer.getNumSamples() - 1;
+    const double p = limit (0.0, (double) last, position);
+    const int i = (int) p;
     const int j = juce::jmin (i + 1, last);
-    const float* x = buffer.getReadPointer (juce::jlimit (0, buffer.getNumChannels () - 1, channel));
-    return x[i] + (x[j] - x[i]) * (float)(p - (double)i);
+    const float* x = buffer.getReadPointer (juce::jlimit (0, buffer.getNumChannels() - 1, channel));
+    return x[i] + (x[j] - x[i]) * (float) (p - (double) i);
 }
 
 // Above 0.82 the sampler's output bends smoothly towards 1 without reaching it.
@@ -45,7 +45,7 @@ struct SampleBlock
 void renderSampleVoice (SampleVoice& voice, const juce::AudioBuffer<float>& sample, const SampleBlock& block,
                         double crossfade, juce::AudioBuffer<float>& scratch, int numChannels, int first, int count)
 {
-    const int sampleChannels = sample.getNumChannels ();
+    const int sampleChannels = sample.getNumChannels();
     const double C = crossfade;
     const double D = block.endPos - C;
     const double E = block.loopPos + C;
@@ -57,11 +57,11 @@ void renderSampleVoice (SampleVoice& voice, const juce::AudioBuffer<float>& samp
         const double H = juce::jmax (std::abs (voice.increment) * block.sampleRate * 0.004, 1.0);
         float G = 1.0f;
 
-        if (!block.reverse)
+        if (! block.reverse)
         {
             if (F >= block.endPos)
             {
-                if (!block.loop)
+                if (! block.loop)
                 {
                     voice.active = false;
                     return;
@@ -71,9 +71,9 @@ void renderSampleVoice (SampleVoice& voice, const juce::AudioBuffer<float>& samp
             }
 
             if (F < block.startPos + H)
-                G = (float)limit (0.0, 1.0, (F - block.startPos) / H);
-            if (!block.loop && F > block.endPos - H)
-                G *= (float)limit (0.0, 1.0, (block.endPos - F) / H);
+                G = (float) limit (0.0, 1.0, (F - block.startPos) / H);
+            if (! block.loop && F > block.endPos - H)
+                G *= (float) limit (0.0, 1.0, (block.endPos - F) / H);
         }
         else
         {
@@ -89,9 +89,9 @@ void renderSampleVoice (SampleVoice& voice, const juce::AudioBuffer<float>& samp
             }
 
             if (F > block.endPos - H)
-                G = (float)limit (0.0, 1.0, (block.endPos - F) / H);
-            if (!block.loop && F < block.startPos + H)
-                G *= (float)limit (0.0, 1.0, (F - block.startPos) / H);
+                G = (float) limit (0.0, 1.0, (block.endPos - F) / H);
+            if (! block.loop && F < block.startPos + H)
+                G *= (float) limit (0.0, 1.0, (F - block.startPos) / H);
         }
 
         if (voice.glideStepsLeft > 0)
@@ -116,7 +116,7 @@ void renderSampleVoice (SampleVoice& voice, const juce::AudioBuffer<float>& samp
 
         const int i = first + n;
         const float ramp =
-            block.previousPolyGain + (block.polyGain - block.previousPolyGain) * (float)(i + 1) * block.rampStep;
+            block.previousPolyGain + (block.polyGain - block.previousPolyGain) * (float) (i + 1) * block.rampStep;
         const float amp = ramp * block.level * voice.gain * G;
 
         // The loop's crossfade: approaching the loop's far edge, the signal from the other edge
@@ -127,16 +127,16 @@ void renderSampleVoice (SampleVoice& voice, const juce::AudioBuffer<float>& samp
 
         if (block.loop)
         {
-            if (!block.reverse && F >= D && F < block.endPos)
+            if (! block.reverse && F >= D && F < block.endPos)
             {
                 crossfading = true;
-                t = (float)limit (0.0, 1.0, (F - D) / C);
+                t = (float) limit (0.0, 1.0, (F - D) / C);
                 otherPosition = juce::jmin (F - D + block.loopPos, block.endPos - 1.0);
             }
             else if (block.reverse && F > block.loopPos && F <= E)
             {
                 crossfading = true;
-                t = (float)limit (0.0, 1.0, (E - F) / C);
+                t = (float) limit (0.0, 1.0, (E - F) / C);
                 otherPosition = juce::jmax (block.endPos - (E - F), block.loopPos + 1.0);
             }
         }
@@ -160,17 +160,17 @@ void renderSampleVoice (SampleVoice& voice, const juce::AudioBuffer<float>& samp
 }
 } // namespace
 
-void QUELMAAudioProcessor::prepareSampleFilters ()
+void QUELMAAudioProcessor::prepareSampleFilters()
 {
     // Each filter keeps its own coefficient object, sized here for a biquad, so that the audio
     // thread only ever overwrites the values in place.
     const auto coefficients = juce::dsp::IIR::ArrayCoefficients<float>::makeLowPass (
-        currentSampleRate.load (), (float)(0.25 * currentSampleRate.load ()));
+        currentSampleRate.load(), (float) (0.25 * currentSampleRate.load()));
 
     for (auto* filter : { &sampleFilterLeft, &sampleFilterRight })
     {
         *filter->coefficients = coefficients;
-        filter->reset ();
+        filter->reset();
     }
 
     lastSampleFilterCutoff = -1.0f;
@@ -178,9 +178,9 @@ void QUELMAAudioProcessor::prepareSampleFilters ()
     lastSampleFilterType = -1;
 }
 
-void QUELMAAudioProcessor::takePendingOneShot ()
+void QUELMAAudioProcessor::takePendingOneShot()
 {
-    if (!oneShotLock.tryEnter ())
+    if (! oneShotLock.tryEnter())
         return;
 
     if (oneShotPending)
@@ -191,31 +191,31 @@ void QUELMAAudioProcessor::takePendingOneShot ()
         oneShotPending = false;
 
         for (auto& voice : sampleVoices)
-            voice = SampleVoice ();
+            voice = SampleVoice();
 
-        sampleFilterLeft.reset ();
-        sampleFilterRight.reset ();
+        sampleFilterLeft.reset();
+        sampleFilterRight.reset();
         samplePolyGain = 1.0f;
     }
 
-    oneShotLock.exit ();
+    oneShotLock.exit();
 }
 
 void QUELMAAudioProcessor::renderOneShot (juce::MidiBuffer& midi, juce::AudioBuffer<float>& buffer)
 {
-    takePendingOneShot ();
+    takePendingOneShot();
 
-    if (audioOneShot == nullptr || audioOneShot->buffer.getNumSamples () < 2)
+    if (audioOneShot == nullptr || audioOneShot->buffer.getNumSamples() < 2)
         return;
 
     const auto& p = engineParameters;
-    const bool gate = p.sampleGate.isOn ();
-    const bool reverse = p.sampleReverse.isOn ();
-    const bool loop = p.sampleLoop.isOn ();
-    const bool mono = p.monoMode.isOn ();
-    const bool legato = p.legato.isOn ();
+    const bool gate = p.sampleGate.isOn();
+    const bool reverse = p.sampleReverse.isOn();
+    const bool loop = p.sampleLoop.isOn();
+    const bool mono = p.monoMode.isOn();
+    const bool legato = p.legato.isOn();
 
-    if (!mono)
+    if (! mono)
         numSampleHeldNotes = 0;
 
     // Raw bytes, not MidiMessage: building one for a long SysEx would allocate.
@@ -227,7 +227,7 @@ void QUELMAAudioProcessor::renderOneShot (juce::MidiBuffer& midi, juce::AudioBuf
         const auto status = metadata.data[0] & 0xf0;
         const int note = metadata.data[1] & 0x7f;
         const int velocity = metadata.data[2] & 0x7f;
-        const float gain = (float)velocity / 127.0f;
+        const float gain = (float) velocity / 127.0f;
 
         if (status == 0x90 && velocity > 0)
         {
@@ -241,7 +241,7 @@ void QUELMAAudioProcessor::renderOneShot (juce::MidiBuffer& midi, juce::AudioBuf
 
                 bool sounding = false;
                 for (const auto& voice : sampleVoices)
-                    sounding = sounding || (voice.active && !voice.releasing);
+                    sounding = sounding || (voice.active && ! voice.releasing);
 
                 if (legato && sounding)
                 {
@@ -249,7 +249,7 @@ void QUELMAAudioProcessor::renderOneShot (juce::MidiBuffer& midi, juce::AudioBuf
                 }
                 else
                 {
-                    releaseAllSampleVoices ();
+                    releaseAllSampleVoices();
                     startSampleVoice (note, gain);
                 }
             }
@@ -278,14 +278,14 @@ void QUELMAAudioProcessor::renderOneShot (juce::MidiBuffer& midi, juce::AudioBuf
                         }
                         else
                         {
-                            releaseAllSampleVoices ();
+                            releaseAllSampleVoices();
                             startSampleVoice (previous, sampleNoteGains[previous]);
                         }
                     }
                 }
                 else if (gate || loop)
                 {
-                    releaseAllSampleVoices ();
+                    releaseAllSampleVoices();
                 }
             }
             else if (gate || loop)
@@ -295,11 +295,11 @@ void QUELMAAudioProcessor::renderOneShot (juce::MidiBuffer& midi, juce::AudioBuf
         }
     }
 
-    const int numSamples = buffer.getNumSamples ();
+    const int numSamples = buffer.getNumSamples();
 
-    sampleStartSmoother.setTargetValue (limit (0.0f, 0.995f, p.sampleStart.value ()));
-    sampleLoopStartSmoother.setTargetValue (limit (0.0f, 0.999f, p.sampleLoopStart.value ()));
-    sampleEndSmoother.setTargetValue (limit (0.001f, 1.0f, p.sampleEnd.value ()));
+    sampleStartSmoother.setTargetValue (limit (0.0f, 0.995f, p.sampleStart.value()));
+    sampleLoopStartSmoother.setTargetValue (limit (0.0f, 0.999f, p.sampleLoopStart.value()));
+    sampleEndSmoother.setTargetValue (limit (0.001f, 1.0f, p.sampleEnd.value()));
     const float start = sampleStartSmoother.skip (numSamples);
     const float loopStart = sampleLoopStartSmoother.skip (numSamples);
     const float end = sampleEndSmoother.skip (numSamples);
@@ -310,7 +310,7 @@ void QUELMAAudioProcessor::renderOneShot (juce::MidiBuffer& midi, juce::AudioBuf
     const float l = loopStart < s + 0.0015f ? s + 0.0015f : juce::jmin (e - 0.0015f, loopStart);
 
     const auto& sample = audioOneShot->buffer;
-    const double last = (double)(sample.getNumSamples () - 1);
+    const double last = (double) (sample.getNumSamples() - 1);
 
     int activeVoices = 0;
     for (const auto& voice : sampleVoices)
@@ -319,25 +319,25 @@ void QUELMAAudioProcessor::renderOneShot (juce::MidiBuffer& midi, juce::AudioBuf
     if (activeVoices == 0)
         return;
 
-    const double rate = currentSampleRate.load ();
+    const double rate = currentSampleRate.load();
 
     SampleBlock block;
     block.reverse = reverse;
     block.loop = loop;
-    block.startPos = last * (double)s;
-    block.endPos = last * (double)e;
-    block.loopPos = last * (double)l;
+    block.startPos = last * (double) s;
+    block.endPos = last * (double) e;
+    block.loopPos = last * (double) l;
     block.sampleRate = rate;
-    block.polyGain = 1.0f / std::pow ((float)activeVoices, 0.35f);
+    block.polyGain = 1.0f / std::pow ((float) activeVoices, 0.35f);
     block.previousPolyGain = samplePolyGain;
-    block.level = limit (0.0f, 1.0f, p.sampleLevel.value ()) * 1.1f;
-    block.releaseStep = 1.0f / (float)juce::jmax (0.012 * rate, 16.0);
-    block.rampStep = 1.0f / (float)juce::jmax (numSamples, 1);
+    block.level = limit (0.0f, 1.0f, p.sampleLevel.value()) * 1.1f;
+    block.releaseStep = 1.0f / (float) juce::jmax (0.012 * rate, 16.0);
+    block.rampStep = 1.0f / (float) juce::jmax (numSamples, 1);
 
     // The scratch buffer is sized in prepareToPlay; a longer block than promised is rendered in
     // pieces rather than growing it here.
-    const int numChannels = juce::jmin (buffer.getNumChannels (), sampleScratchBuffer.getNumChannels ());
-    const int chunkLength = sampleScratchBuffer.getNumSamples ();
+    const int numChannels = juce::jmin (buffer.getNumChannels(), sampleScratchBuffer.getNumChannels());
+    const int chunkLength = sampleScratchBuffer.getNumSamples();
     if (numChannels == 0 || chunkLength == 0)
         return;
 
@@ -346,7 +346,7 @@ void QUELMAAudioProcessor::renderOneShot (juce::MidiBuffer& midi, juce::AudioBuf
         crossfades[v] = juce::jmax (1.0, juce::jmin (0.2 * juce::jmax (block.endPos - block.loopPos, 1.0),
                                                      std::abs (sampleVoices[v].increment) * rate * 0.012));
 
-    updateSampleFilter ();
+    updateSampleFilter();
 
     for (int first = 0; first < numSamples; first += chunkLength)
     {
@@ -374,11 +374,11 @@ void QUELMAAudioProcessor::renderOneShot (juce::MidiBuffer& midi, juce::AudioBuf
 
             for (int i = 0; i < count; ++i)
             {
-                if (!std::isfinite (x[i]))
+                if (! std::isfinite (x[i]))
                 {
                     x[i] = 0.0f;
-                    sampleFilterLeft.reset ();
-                    sampleFilterRight.reset ();
+                    sampleFilterLeft.reset();
+                    sampleFilterRight.reset();
                 }
 
                 x[i] = softClip (x[i]);
@@ -391,14 +391,14 @@ void QUELMAAudioProcessor::renderOneShot (juce::MidiBuffer& midi, juce::AudioBuf
     samplePolyGain = block.polyGain;
 }
 
-void QUELMAAudioProcessor::updateSampleFilter ()
+void QUELMAAudioProcessor::updateSampleFilter()
 {
     const auto& p = engineParameters;
-    const double rate = currentSampleRate.load ();
-    const float cutoff = p.cutoff.value ();
-    const float fc = cutoff >= 30.0f ? juce::jmin (cutoff, (float)(0.45 * rate)) : 30.0f;
-    const float r = limit (0.0f, 1.0f, p.resonance.value ());
-    const int type = p.filterType.integer ();
+    const double rate = currentSampleRate.load();
+    const float cutoff = p.cutoff.value();
+    const float fc = cutoff >= 30.0f ? juce::jmin (cutoff, (float) (0.45 * rate)) : 30.0f;
+    const float r = limit (0.0f, 1.0f, p.resonance.value());
+    const int type = p.filterType.integer();
 
     if (type == lastSampleFilterType && std::abs (fc - lastSampleFilterCutoff) <= 0.5f &&
         std::abs (r - lastSampleFilterResonance) <= 0.0005f)
@@ -419,13 +419,13 @@ void QUELMAAudioProcessor::updateSampleFilter ()
 
 void QUELMAAudioProcessor::startSampleVoice (int note, float gain)
 {
-    if (audioOneShot == nullptr || audioOneShot->buffer.getNumSamples () < 2)
+    if (audioOneShot == nullptr || audioOneShot->buffer.getNumSamples() < 2)
         return;
 
     SampleVoice* chosen = nullptr;
 
     for (auto& voice : sampleVoices)
-        if (!voice.active)
+        if (! voice.active)
         {
             chosen = &voice;
             break;
@@ -442,10 +442,10 @@ void QUELMAAudioProcessor::startSampleVoice (int note, float gain)
                 chosen = &voice;
 
     const auto& p = engineParameters;
-    const double last = (double)(audioOneShot->buffer.getNumSamples () - 1);
+    const double last = (double) (audioOneShot->buffer.getNumSamples() - 1);
     const double ratio = std::abs (getSamplePitchRatio (note));
-    const float st = limit (0.0f, 1.0f, p.sampleStart.value ());
-    const float sampleEnd = p.sampleEnd.value ();
+    const float st = limit (0.0f, 1.0f, p.sampleStart.value());
+    const float sampleEnd = p.sampleEnd.value();
     const float en = sampleEnd < st ? st : limit (0.0f, 1.0f, sampleEnd);
 
     auto& voice = *chosen;
@@ -456,15 +456,15 @@ void QUELMAAudioProcessor::startSampleVoice (int note, float gain)
     voice.note = note;
     voice.gain = gain;
 
-    if (p.sampleReverse.isOn ())
+    if (p.sampleReverse.isOn())
     {
         voice.increment = -ratio;
-        voice.position = (double)en * last;
+        voice.position = (double) en * last;
     }
     else
     {
         voice.increment = ratio;
-        voice.position = (double)st * last;
+        voice.position = (double) st * last;
     }
 
     voice.glideTargetIncrement = voice.increment;
@@ -474,12 +474,12 @@ void QUELMAAudioProcessor::startSampleVoice (int note, float gain)
 void QUELMAAudioProcessor::glideSampleVoice (int note)
 {
     const double target = std::abs (getSamplePitchRatio (note));
-    const double glideSeconds = limit (0.0, 60.0, (double)engineParameters.glide.value ());
-    const int steps = (int)(glideSeconds * currentSampleRate.load ());
+    const double glideSeconds = limit (0.0, 60.0, (double) engineParameters.glide.value());
+    const int steps = (int) (glideSeconds * currentSampleRate.load());
 
     for (auto& voice : sampleVoices)
     {
-        if (!voice.active || voice.releasing)
+        if (! voice.active || voice.releasing)
             continue;
 
         voice.note = note;
@@ -502,16 +502,16 @@ void QUELMAAudioProcessor::glideSampleVoice (int note)
 double QUELMAAudioProcessor::getSamplePitchRatio (int note) const
 {
     const auto& p = engineParameters;
-    float semitones = p.sampleTune.value () + p.sampleFine.value () / 100.0f;
+    float semitones = p.sampleTune.value() + p.sampleFine.value() / 100.0f;
 
-    if (p.sampleKeytrack.isOn ())
-        semitones += (float)(note - p.sampleRoot.integer ());
+    if (p.sampleKeytrack.isOn())
+        semitones += (float) (note - p.sampleRoot.integer());
 
-    if (!std::isfinite (semitones))
+    if (! std::isfinite (semitones))
         semitones = 0.0f;
 
     const double fileRate = audioOneShot != nullptr ? audioOneShot->sampleRate : 44100.0;
-    return std::pow (2.0, (double)semitones / 12.0) * fileRate / currentSampleRate.load ();
+    return std::pow (2.0, (double) semitones / 12.0) * fileRate / currentSampleRate.load();
 }
 
 void QUELMAAudioProcessor::releaseSampleVoicesForNote (int note)
@@ -519,7 +519,7 @@ void QUELMAAudioProcessor::releaseSampleVoicesForNote (int note)
     if (note >= 0)
     {
         for (auto& voice : sampleVoices)
-            if (voice.active && !voice.releasing && voice.note == note)
+            if (voice.active && ! voice.releasing && voice.note == note)
                 voice.releasing = true;
 
         return;
@@ -537,10 +537,10 @@ void QUELMAAudioProcessor::releaseSampleVoicesForNote (int note)
         numSampleHeldNotes = 0;
 }
 
-void QUELMAAudioProcessor::releaseAllSampleVoices ()
+void QUELMAAudioProcessor::releaseAllSampleVoices()
 {
     for (auto& voice : sampleVoices)
-        if (voice.active && !voice.releasing)
+        if (voice.active && ! voice.releasing)
             voice.releasing = true;
 }
 
@@ -556,7 +556,7 @@ void QUELMAAudioProcessor::removeSampleHeldNote (int note)
 
 float QUELMAAudioProcessor::readSampleInterpolated (int channel, double position) const
 {
-    if (audioOneShot == nullptr || audioOneShot->buffer.getNumSamples () < 1)
+    if (audioOneShot == nullptr || audioOneShot->buffer.getNumSamples() < 1)
         return 0.0f;
 
     return interpolate (audioOneShot->buffer, channel, position);

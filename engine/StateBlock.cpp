@@ -16,20 +16,20 @@ public:
     {
     }
 
-    bool scan ()
+    bool scan()
     {
         for (;;)
         {
-            skipSpaces ();
+            skipSpaces();
 
             if (startsWith ("<!--"))
             {
-                if (!skipPast (4, "-->"))
+                if (! skipPast (4, "-->"))
                     return false;
             }
             else if (startsWith ("<?"))
             {
-                if (!skipPast (2, "?>"))
+                if (! skipPast (2, "?>"))
                     return false;
             }
             else
@@ -38,10 +38,10 @@ public:
             }
         }
 
-        if (!(peek () == '<' && isNameChar (peek (1))))
+        if (! (peek() == '<' && isNameChar (peek (1))))
             return false;
 
-        const int root = startTag ();
+        const int root = startTag();
         if (root <= 0)
             return root == 0;
 
@@ -54,7 +54,7 @@ public:
 
             if (c == '&')
             {
-                if (!entity ())
+                if (! entity())
                     return false;
             }
             else if (c != '<')
@@ -63,23 +63,23 @@ public:
             }
             else if (startsWith ("</"))
             {
-                if (!skipPast (2, ">"))
+                if (! skipPast (2, ">"))
                     return false;
                 --depth;
             }
             else if (startsWith ("<!--"))
             {
-                if (!skipPast (4, "-->"))
+                if (! skipPast (4, "-->"))
                     return false;
             }
             else if (startsWith ("<![CDATA["))
             {
-                if (!skipPast (9, "]]>"))
+                if (! skipPast (9, "]]>"))
                     return false;
             }
             else if (isNameChar (peek (1)))
             {
-                const int element = startTag ();
+                const int element = startTag();
                 if (element < 0 || (element == 1 && ++depth > maxDepth))
                     return false;
             }
@@ -99,7 +99,7 @@ private:
 
     static bool isNameChar (char c)
     {
-        const auto u = (unsigned char)c;
+        const auto u = (unsigned char) c;
         return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || c == '_' || c == '-' ||
                c == ':' || c == '.' || u >= 0x80;
     }
@@ -125,20 +125,20 @@ private:
         return false;
     }
 
-    void skipSpaces ()
+    void skipSpaces()
     {
         while (position < length && isSpace (text[position]))
             ++position;
     }
 
-    void skipName ()
+    void skipName()
     {
         while (position < length && isNameChar (text[position]))
             ++position;
     }
 
     // At '&': only references that JUCE's reader consumes exactly as far as we do.
-    bool entity ()
+    bool entity()
     {
         for (auto* named : { "&amp;", "&quot;", "&apos;", "&lt;", "&gt;" })
             if (startsWith (named))
@@ -156,7 +156,7 @@ private:
             ++i;
 
         int digits = 0;
-        while (i < length && (hex ? juce::CharacterFunctions::getHexDigitValue ((juce::juce_wchar)text[i]) >= 0
+        while (i < length && (hex ? juce::CharacterFunctions::getHexDigitValue ((juce::juce_wchar) text[i]) >= 0
                                   : (text[i] >= '0' && text[i] <= '9')))
         {
             ++i;
@@ -170,7 +170,7 @@ private:
         return true;
     }
 
-    bool quotedValue ()
+    bool quotedValue()
     {
         const char quote = text[position++];
 
@@ -186,7 +186,7 @@ private:
 
             if (c == '&')
             {
-                if (!entity ())
+                if (! entity())
                     return false;
             }
             else
@@ -199,14 +199,14 @@ private:
     }
 
     // At '<' and a name: 1 for an opening tag, 0 for an empty-element tag, -1 for anything else.
-    int startTag ()
+    int startTag()
     {
         ++position;
-        skipName ();
+        skipName();
 
         for (;;)
         {
-            skipSpaces ();
+            skipSpaces();
 
             if (startsWith ("/>"))
             {
@@ -214,25 +214,25 @@ private:
                 return 0;
             }
 
-            if (peek () == '>')
+            if (peek() == '>')
             {
                 ++position;
                 return 1;
             }
 
-            if (!isNameChar (peek ()))
+            if (! isNameChar (peek()))
                 return -1;
 
-            skipName ();
-            skipSpaces ();
+            skipName();
+            skipSpaces();
 
-            if (peek () != '=')
+            if (peek() != '=')
                 return -1;
 
             ++position;
-            skipSpaces ();
+            skipSpaces();
 
-            if ((peek () != '"' && peek () != '\'') || !quotedValue ())
+            if ((peek() != '"' && peek() != '\'') || ! quotedValue())
                 return -1;
         }
     }
@@ -246,7 +246,7 @@ private:
 
 bool isShallowXml (const char* text, size_t length, int maxDepth)
 {
-    return XmlShapeScanner (text, length, maxDepth).scan ();
+    return XmlShapeScanner (text, length, maxDepth).scan();
 }
 
 std::unique_ptr<juce::XmlElement> parseStateBlock (const void* data, int sizeInBytes)
@@ -258,20 +258,20 @@ std::unique_ptr<juce::XmlElement> parseStateBlock (const void* data, int sizeInB
     if (juce::ByteOrder::littleEndianInt (bytes) != stateMagic)
         return {};
 
-    const auto declaredLength = (int)juce::ByteOrder::littleEndianInt (bytes + 4);
+    const auto declaredLength = (int) juce::ByteOrder::littleEndianInt (bytes + 4);
     if (declaredLength <= 0)
         return {};
 
     // A length beyond the bytes present is read up to the last byte present; the text ends at the
     // first zero byte, which a block longer than its length field carries.
     const char* text = bytes + 8;
-    auto length = (size_t)juce::jmin (declaredLength, sizeInBytes - 8);
+    auto length = (size_t) juce::jmin (declaredLength, sizeInBytes - 8);
     if (const auto* zero = static_cast<const char*> (std::memchr (text, 0, length)))
-        length = (size_t)(zero - text);
+        length = (size_t) (zero - text);
 
-    if (length == 0 || !juce::CharPointer_UTF8::isValidString (text, (int)length) ||
-        !isShallowXml (text, length, maxStateDepth))
+    if (length == 0 || ! juce::CharPointer_UTF8::isValidString (text, (int) length) ||
+        ! isShallowXml (text, length, maxStateDepth))
         return {};
 
-    return juce::XmlDocument::parse (juce::String::fromUTF8 (text, (int)length));
+    return juce::XmlDocument::parse (juce::String::fromUTF8 (text, (int) length));
 }

@@ -10,24 +10,24 @@ bool writeSampleFile (const juce::File& file, const juce::AudioBuffer<float>& au
                       int bitsPerSample)
 {
     juce::AudioFormatManager formats;
-    formats.registerBasicFormats ();
-    auto* format = formats.findFormatForFileExtension (file.getFileExtension ());
+    formats.registerBasicFormats();
+    auto* format = formats.findFormatForFileExtension (file.getFileExtension());
     if (format == nullptr)
         return false;
 
-    file.deleteFile ();
-    std::unique_ptr<juce::OutputStream> stream (file.createOutputStream ().release ());
+    file.deleteFile();
+    std::unique_ptr<juce::OutputStream> stream (file.createOutputStream().release());
     if (stream == nullptr)
         return false;
 
-    const int quality = file.hasFileExtension ("ogg") ? format->getQualityOptions ().size () - 1 : 0;
+    const int quality = file.hasFileExtension ("ogg") ? format->getQualityOptions().size() - 1 : 0;
     std::unique_ptr<juce::AudioFormatWriter> writer (format->createWriterFor (
-        stream.get (), sampleRate, (unsigned int)audio.getNumChannels (), bitsPerSample, {}, quality));
+        stream.get(), sampleRate, (unsigned int) audio.getNumChannels(), bitsPerSample, {}, quality));
     if (writer == nullptr)
         return false;
 
-    stream.release (); // the writer owns it now
-    return audio.getNumSamples () == 0 || writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples ());
+    stream.release(); // the writer owns it now
+    return audio.getNumSamples() == 0 || writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples());
 }
 
 juce::AudioBuffer<float> sineWave (int channels, int frames, double frequency, double sampleRate, float amplitude)
@@ -36,13 +36,13 @@ juce::AudioBuffer<float> sineWave (int channels, int frames, double frequency, d
     for (int c = 0; c < channels; ++c)
         for (int i = 0; i < frames; ++i)
             audio.setSample (
-                c, i, amplitude * (float)std::sin (juce::MathConstants<double>::twoPi * frequency * i / sampleRate));
+                c, i, amplitude * (float) std::sin (juce::MathConstants<double>::twoPi * frequency * i / sampleRate));
     return audio;
 }
 
 juce::AudioBuffer<float> levelSteps (std::initializer_list<float> levels, int framesEach)
 {
-    juce::AudioBuffer<float> audio (1, (int)levels.size () * framesEach);
+    juce::AudioBuffer<float> audio (1, (int) levels.size() * framesEach);
     int start = 0;
     for (const float level : levels)
     {
@@ -53,9 +53,9 @@ juce::AudioBuffer<float> levelSteps (std::initializer_list<float> levels, int fr
     return audio;
 }
 
-std::unique_ptr<QUELMAAudioProcessor> makeDrySampler ()
+std::unique_ptr<QUELMAAudioProcessor> makeDrySampler()
 {
-    auto processor = std::make_unique<QUELMAAudioProcessor> ();
+    auto processor = std::make_unique<QUELMAAudioProcessor>();
     setParameter (*processor, "ENGINE_MODE", 1.0f);
     setParameter (*processor, "FX_RACK_ON", 0.0f);
     setParameter (*processor, "MASTER", 0.0f);

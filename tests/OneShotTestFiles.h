@@ -20,7 +20,7 @@ juce::AudioBuffer<float> levelSteps (std::initializer_list<float> levels, int fr
 
 // SAMPLE mode with the effects off, master at 0 dB, the sampler's filter wide open and its level at
 // unity (SAMPLE_LEVEL x 1.1 = 1), so a held note of velocity 127 plays the sample unchanged.
-std::unique_ptr<QUELMAAudioProcessor> makeDrySampler ();
+std::unique_ptr<QUELMAAudioProcessor> makeDrySampler();
 
 // Writes the audio as a 32-bit float WAV into the folder and loads it; fails the test if either fails.
 void loadSample (QUELMAAudioProcessor& processor, const TemporaryFolder& folder, const juce::AudioBuffer<float>& audio,

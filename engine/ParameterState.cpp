@@ -57,17 +57,18 @@ juce::ValueTree parameterStateFromXml (juce::AudioProcessorValueTreeState& tree,
         if (child->hasAttribute (idAttribute))
             storedChildren.emplace (child->getStringAttribute (idAttribute), child);
 
+    // The live tree's own children give the parameters and their order, so that restoring a
+    // saved state and saving again gives the same bytes.
     juce::ValueTree state (tree.state.getType());
 
-    for (auto* parameter : tree.processor.getParameters())
+    for (const auto& current : tree.copyState())
     {
-        auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (parameter);
-        if (ranged == nullptr)
+        const auto id = current.getProperty (idAttribute).toString();
+        const auto* raw = tree.getRawParameterValue (id);
+        if (raw == nullptr)
             continue;
 
-        const auto& id = ranged->paramID;
-        double value = tree.getRawParameterValue (id)->load();
-
+        double value = raw->load();
         double storedValue = 0.0;
         const auto found = storedChildren.find (id);
         if (found != storedChildren.end() &&

@@ -9,7 +9,7 @@
 // an empty value.
 bool parseFiniteNumber (const juce::String& text, double& result);
 
-// A tree of the parameter tree's own type with one "PARAM" child per parameter, in layout order.
+// A tree of the parameter tree's own type with one "PARAM" child per parameter, in the live tree's order.
 // Each takes the value of the first stored child whose "id" names it; a parameter the stored
 // element does not name, or names with something other than a finite number, keeps its current
 // value. Root attributes and unknown children are not carried over.

@@ -43,7 +43,7 @@ struct SampleBlock
 // Renders one voice into the scratch channels for the block samples [first, first + count), with
 // scratch index 0 at block sample first. Stops early when the voice ends.
 void renderSampleVoice (SampleVoice& voice, const juce::AudioBuffer<float>& sample, const SampleBlock& block,
-                        double crossfade, juce::AudioBuffer<float>& scratch, int numChannels, int first, int count)
+                        double crossfade, float* const* scratch, int numChannels, int first, int count)
 {
     const int sampleChannels = sample.getNumChannels();
     const double C = crossfade;
@@ -152,7 +152,7 @@ void renderSampleVoice (SampleVoice& voice, const juce::AudioBuffer<float>& samp
             if (crossfading)
                 L = interpolate (sample, sampleChannel, otherPosition) * fadeIn + L * fadeOut;
 
-            scratch.getWritePointer (c)[n] += amp * L;
+            scratch[c][n] += amp * L;
         }
 
         voice.position += voice.increment;
@@ -352,25 +352,23 @@ void QUELMAAudioProcessor::renderOneShot (juce::MidiBuffer& midi, juce::AudioBuf
     {
         const int count = juce::jmin (chunkLength, numSamples - first);
         sampleScratchBuffer.clear (0, count);
+        float* const* scratch = sampleScratchBuffer.getArrayOfWritePointers();
 
         for (int v = 0; v < 8; ++v)
             if (sampleVoices[v].active)
-                renderSampleVoice (sampleVoices[v], sample, block, crossfades[v], sampleScratchBuffer, numChannels,
-                                   first, count);
+                renderSampleVoice (sampleVoices[v], sample, block, crossfades[v], scratch, numChannels, first, count);
 
         if (numChannels >= 1)
             for (int i = 0; i < count; ++i)
-                sampleScratchBuffer.getWritePointer (0)[i] =
-                    sampleFilterLeft.processSample (sampleScratchBuffer.getSample (0, i));
+                scratch[0][i] = sampleFilterLeft.processSample (scratch[0][i]);
 
         if (numChannels >= 2)
             for (int i = 0; i < count; ++i)
-                sampleScratchBuffer.getWritePointer (1)[i] =
-                    sampleFilterRight.processSample (sampleScratchBuffer.getSample (1, i));
+                scratch[1][i] = sampleFilterRight.processSample (scratch[1][i]);
 
         for (int c = 0; c < numChannels; ++c)
         {
-            float* x = sampleScratchBuffer.getWritePointer (c);
+            float* x = scratch[c];
 
             for (int i = 0; i < count; ++i)
             {

@@ -472,3 +472,20 @@ TEST_F (SamplerTest, RendersWithoutAllocating)
     EXPECT_TRUE (allFinite (audio));
     EXPECT_GT (rms (audio, 0), 0.01f);
 }
+
+TEST_F (SamplerTest, ABlockLongerThanPreparedIsRenderedWholeWithoutAllocating)
+{
+    load (levelSteps ({ 0.5f }, sampleAt (1.0)));
+    processor->prepareToPlay (rate, 128);
+
+    juce::AudioBuffer<float> block (2, 1000);
+    juce::MidiBuffer midi;
+    midi.addEvent (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 127), 0);
+
+    ScopedAllocationCounter counter;
+    processor->processBlock (block, midi);
+    EXPECT_EQ (counter.count(), 0);
+
+    for (const int i : { 300, 500, 999 })
+        EXPECT_NEAR (block.getSample (1, i), 0.5f, 0.002f) << i;
+}

@@ -17,6 +17,9 @@ set(QUELMA_SOURCES
     ${QUELMA_ROOT}/engine/ZirkCoreSaturator.cpp
     ${QUELMA_ROOT}/engine/Sampler.cpp
     ${QUELMA_ROOT}/engine/OneShotLoading.cpp
+    ${QUELMA_ROOT}/engine/SampleFiles.cpp
+    ${QUELMA_ROOT}/engine/StateBlock.cpp
+    ${QUELMA_ROOT}/engine/ParameterState.cpp
     ${QUELMA_ROOT}/presets/PresetApply.cpp
     ${QUELMA_ROOT}/presets/PresetFiles.cpp)
 

@@ -74,7 +74,8 @@ function(quelma_add_core_library target)
 
     if(QUELMA_SANITIZERS)
         target_compile_options(${target} PUBLIC -fsanitize=${QUELMA_SANITIZERS} -fno-omit-frame-pointer
-                                                -fno-sanitize-recover=all)
+                                                -fno-sanitize-recover=all
+                                                -fsanitize-ignorelist=${QUELMA_ROOT}/tests/sanitizer-ignorelist.txt)
         target_link_options(${target} PUBLIC -fsanitize=${QUELMA_SANITIZERS})
     endif()
 endfunction()

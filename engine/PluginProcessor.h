@@ -125,6 +125,8 @@ public:
     int arpStepIndex = 0;
     double arpSamplesToNextStep = 0.0;
     int arpCurrentNote = -1;
+    // Used by the audio thread only; seeded from the clock, so random arpeggios differ per run.
+    juce::Random arpRandom;
     std::atomic<float> outputPeakLeft { 0.0f }, outputPeakRight { 0.0f };
     float scopeBuffer[2048] {};
     int scopeWritePosition = 0;

@@ -468,3 +468,136 @@ TEST (Arpeggiator, WhenOffItLeavesThePlayersMidiAloneAndEndsItsOwnNote)
     EXPECT_EQ (arp.processor.arpStepIndex, 0);
     EXPECT_TRUE (arp.processor.arpHeldNotes.empty ());
 }
+
+TEST (MidiStages, AllocateNothingWithTheArpeggiatorMonoPathAndControllerMapActive)
+{
+    for (const bool mono : { true, false })
+    {
+        SCOPED_TRACE (mono ? "mono" : "poly");
+        auto processor = makeDrySynth ();
+        TestPlayHead playHead;
+        playHead.bpm = 400.0;
+        processor->setPlayHead (&playHead);
+
+        for (const auto& [id, value] : { std::pair<const char*, float>{ "MONO_MODE", mono ? 1.0f : 0.0f },
+                                         { "ARP_ON", 1.0f },
+                                         { "ARP_OCT", 3.0f },
+                                         { "ARP_RATE", 4.0f },
+                                         { "ARP_MODE", 3.0f },
+                                         { "MIDI_CC_DRIVE", 1.0f },
+                                         { "MIDI_LEARN", 1.0f } })
+            setParameter (*processor, id, value);
+
+        long long allocations = 0;
+        RenderOptions options;
+        options.sampleRate = 44100.0;
+        options.aroundProcessBlock = countAllocationsInto (allocations);
+        options.beforeBlock = [&] (juce::int64 start, juce::MidiBuffer& midi)
+        {
+            const int block = (int)(start / options.blockSize);
+            midi.addEvent (juce::MidiMessage::controllerEvent (1 + block % 16, 74, block % 128), block % 512);
+            midi.addEvent (juce::MidiMessage::controllerEvent (1, 1, (block * 7) % 128), 3);
+
+            if (block % 50 == 25)
+            {
+                midi.addEvent (juce::MidiMessage::allNotesOff (1), 20);
+                setParameter (*processor, "MIDI_LEARN", 1.0f);
+            }
+        };
+
+        std::vector<NoteEvent> notes;
+        for (int i = 0; i < 40; ++i)
+        {
+            notes.push_back ({ i * 0.1, 40 + (i * 7) % 48, 0.9f });
+            notes.push_back ({ i * 0.1 + 0.35, 40 + (i * 7) % 48, 0.0f });
+        }
+
+        const auto out = render (*processor, notes, 4.0, options);
+        EXPECT_EQ (allocations, 0);
+        EXPECT_TRUE (allFinite (out));
+        EXPECT_GT (processor->arpStepIndex, 50);
+        EXPECT_EQ (processor->engineParameters.midiCcAssignment[0].integer (), 1); // learnt again at block 325
+        processor->setPlayHead (nullptr);
+    }
+}
+
+TEST (MidiStages, ReadALongSystemExclusiveMessageWithoutAllocating)
+{
+    auto processor = makeDrySynth ();
+    setParameter (*processor, "ARP_ON", 1.0f);
+    setParameter (*processor, "MIDI_LEARN", 1.0f);
+    processor->prepareToPlay (48000.0, 512);
+
+    juce::MidiBuffer midi;
+    midi.ensureSize (1024);
+    const juce::uint8 sysex[]{ 0xf0, 0x7d, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 0xf7 };
+    midi.addEvent (sysex, (int)sizeof (sysex), 0);
+    midi.addEvent (juce::MidiMessage::noteOn (1, 60, 0.5f), 1);
+    midi.addEvent (juce::MidiMessage::controllerEvent (1, 7, 100), 2);
+    juce::AudioBuffer<float> buffer (2, 512);
+
+    ScopedAllocationCounter counter;
+    processor->processMidiLearnAndCcMap (midi);
+    processor->processArpeggiator (midi, 512);
+    processor->renderMonoSynth (midi, buffer);
+    EXPECT_EQ (counter.count (), 0);
+
+    // The system-exclusive message travels on untouched.
+    EXPECT_EQ ((*midi.cbegin ()).numBytes, (int)sizeof (sysex));
+}
+
+TEST (Arpeggiator, SwitchingItOnOrOffSilencesAtOnceAndLeavesNoNoteBehind)
+{
+    for (const bool mono : { false, true })
+    {
+        SCOPED_TRACE (mono ? "mono" : "poly");
+        auto processor = makeDrySynth ();
+        setParameter (*processor, "MONO_MODE", mono ? 1.0f : 0.0f);
+        setParameter (*processor, "A_RELEASE", 2.0f);
+        setParameter (*processor, "ARP_RATE", 3.0f);
+
+        const int onBlock = 50, offBlock = 150;
+        const auto activeVoices = [&]
+        {
+            int active = processor->monoVoice.isMonoActive () ? 1 : 0;
+            for (int i = 0; i < processor->synth.getNumVoices (); ++i)
+                active += processor->synth.getVoice (i)->isVoiceActive () ? 1 : 0;
+            return active;
+        };
+
+        int activeAfterOn = -1, activeAfterOff = -1;
+        RenderOptions options;
+        options.beforeBlock = [&] (juce::int64 start, juce::MidiBuffer&)
+        {
+            const auto block = start / options.blockSize;
+            if (block == onBlock)
+                setParameter (*processor, "ARP_ON", 1.0f);
+            if (block == onBlock + 1)
+                activeAfterOn = activeVoices ();
+            if (block == offBlock)
+                setParameter (*processor, "ARP_ON", 0.0f);
+            if (block == offBlock + 1)
+                activeAfterOff = activeVoices ();
+        };
+
+        const double blockSeconds = options.blockSize / options.sampleRate;
+        // A chord held before the switch, a key pressed while the arpeggiator runs and held past
+        // the switch back, and a key after it.
+        const auto out = render (
+            *processor,
+            { { 0.0, 60, 0.8f }, { 0.0, 64, 0.8f }, { 80 * blockSeconds, 72, 0.8f }, { 200 * blockSeconds, 48, 0.8f } },
+            250 * blockSeconds, options);
+
+        const auto silentBetween = [&] (int fromBlock, int toBlock)
+        { return peak (out, 0, fromBlock * options.blockSize, (toBlock - fromBlock) * options.blockSize) == 0.0f; };
+
+        EXPECT_TRUE (silentBetween (onBlock, 80));   // the chord stops at once and is not arpeggiated
+        EXPECT_TRUE (silentBetween (offBlock, 200)); // the arpeggio ends at once; the held key does not sound
+        EXPECT_EQ (activeAfterOn, 0);
+        EXPECT_EQ (activeAfterOff, 0);
+        EXPECT_EQ (processor->arpCurrentNote, -1);
+        EXPECT_TRUE (processor->arpHeldNotes.empty ());
+        EXPECT_EQ (activeVoices (), 1); // the key after the switch plays normally
+        EXPECT_TRUE (allFinite (out));
+    }
+}

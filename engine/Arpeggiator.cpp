@@ -35,12 +35,12 @@ void QUELMAAudioProcessor::processArpeggiator (juce::MidiBuffer& midiMessages, i
 {
     const auto& p = engineParameters;
 
-    if (!p.arpOn.isOn ())
+    if (! p.arpOn.isOn())
     {
         if (arpCurrentNote >= 0)
             addArpNote (midiMessages, false, arpCurrentNote, 0);
 
-        arpHeldNotes.clear ();
+        arpHeldNotes.clear();
         arpCurrentNote = -1;
         arpSamplesToNextStep = 0.0;
         arpStepIndex = 0;
@@ -48,9 +48,9 @@ void QUELMAAudioProcessor::processArpeggiator (juce::MidiBuffer& midiMessages, i
     }
 
     // The player's notes are consumed here; everything else travels on at its own position.
-    arpScratchBuffer.clear ();
+    arpScratchBuffer.clear();
     arpScratchBuffer.addEvents (midiMessages, 0, -1, 0);
-    midiMessages.clear ();
+    midiMessages.clear();
 
     for (const auto metadata : arpScratchBuffer)
     {
@@ -66,15 +66,15 @@ void QUELMAAudioProcessor::processArpeggiator (juce::MidiBuffer& midiMessages, i
         {
             // A host's panic ends the arpeggio as it ends the synthesiser's notes.
             if (midibytes::isPanic (metadata))
-                arpHeldNotes.clear ();
+                arpHeldNotes.clear();
 
             midiMessages.addEvent (metadata.data, metadata.numBytes, metadata.samplePosition);
         }
     }
 
-    arpScratchBuffer.clear ();
+    arpScratchBuffer.clear();
 
-    if (arpHeldNotes.empty ())
+    if (arpHeldNotes.empty())
     {
         if (arpCurrentNote >= 0)
             addArpNote (midiMessages, false, arpCurrentNote, 0);
@@ -84,10 +84,10 @@ void QUELMAAudioProcessor::processArpeggiator (juce::MidiBuffer& midiMessages, i
         return;
     }
 
-    const double bpm = hostBpm.load ();
-    const double stepLength = currentSampleRate.load () * 60.0 / bpm * noteDivisionBeats (p.arpRate.integer ());
-    const int octaves = juce::jlimit (1, 3, p.arpOctaves.integer ());
-    const int mode = p.arpMode.integer ();
+    const double bpm = hostBpm.load();
+    const double stepLength = currentSampleRate.load() * 60.0 / bpm * noteDivisionBeats (p.arpRate.integer());
+    const int octaves = juce::jlimit (1, 3, p.arpOctaves.integer());
+    const int mode = p.arpMode.integer();
 
     // Rounding left over from summing fractional step lengths must not push a step whose exact
     // time is a whole sample one sample late.
@@ -120,7 +120,7 @@ void QUELMAAudioProcessor::processArpeggiator (juce::MidiBuffer& midiMessages, i
         }
 
         // Whole samples are consumed; the fraction stays in the count so that steps do not drift.
-        const int advance = (int)juce::jmin (juce::jmax (arpSamplesToNextStep, 1.0), (double)(numSamples - pos));
+        const int advance = (int) juce::jmin (juce::jmax (arpSamplesToNextStep, 1.0), (double) (numSamples - pos));
         arpSamplesToNextStep -= advance;
         pos += advance;
     }

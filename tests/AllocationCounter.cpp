@@ -12,7 +12,7 @@ namespace
 thread_local int countingDepth = 0;
 thread_local long long threadAllocations = 0;
 
-void noteAllocation () noexcept
+void noteAllocation() noexcept
 {
     if (countingDepth > 0)
         ++threadAllocations;
@@ -30,35 +30,35 @@ void noteAllocation () noexcept
 #define QUELMA_SANITIZED_ALLOCATOR 1
 #endif
 
-#if defined(__GLIBC__) && !defined(QUELMA_SANITIZED_ALLOCATOR)
+#if defined(__GLIBC__) && ! defined(QUELMA_SANITIZED_ALLOCATOR)
 #define QUELMA_COUNT_MALLOC 1
 #else
 #define QUELMA_COUNT_MALLOC 0
 #endif
 
 // operator new below allocates through malloc, which counts itself when the C functions are replaced.
-void noteNewAllocation () noexcept
+void noteNewAllocation() noexcept
 {
-    if (!QUELMA_COUNT_MALLOC)
-        noteAllocation ();
+    if (! QUELMA_COUNT_MALLOC)
+        noteAllocation();
 }
 
 void* allocate (std::size_t size)
 {
-    noteNewAllocation ();
+    noteNewAllocation();
     if (void* p = std::malloc (size == 0 ? 1 : size))
         return p;
-    throw std::bad_alloc ();
+    throw std::bad_alloc();
 }
 
 void* allocateAligned (std::size_t size, std::align_val_t alignment)
 {
-    noteNewAllocation ();
-    const auto align = juce::jmax ((std::size_t)alignment, sizeof (void*));
+    noteNewAllocation();
+    const auto align = juce::jmax ((std::size_t) alignment, sizeof (void*));
     const auto rounded = (size + align - 1) / align * align;
     if (void* p = std::aligned_alloc (align, rounded == 0 ? align : rounded))
         return p;
-    throw std::bad_alloc ();
+    throw std::bad_alloc();
 }
 } // namespace
 
@@ -66,12 +66,12 @@ void* operator new (std::size_t size) { return allocate (size); }
 void* operator new[] (std::size_t size) { return allocate (size); }
 void* operator new (std::size_t size, const std::nothrow_t&) noexcept
 {
-    noteNewAllocation ();
+    noteNewAllocation();
     return std::malloc (size == 0 ? 1 : size);
 }
 void* operator new[] (std::size_t size, const std::nothrow_t&) noexcept
 {
-    noteNewAllocation ();
+    noteNewAllocation();
     return std::malloc (size == 0 ? 1 : size);
 }
 void* operator new (std::size_t size, std::align_val_t a) { return allocateAligned (size, a); }
@@ -95,37 +95,37 @@ extern "C"
 
     void* malloc (std::size_t size) noexcept
     {
-        noteAllocation ();
+        noteAllocation();
         return __libc_malloc (size);
     }
 
     void* calloc (std::size_t count, std::size_t size) noexcept
     {
-        noteAllocation ();
+        noteAllocation();
         return __libc_calloc (count, size);
     }
 
     void* realloc (void* p, std::size_t size) noexcept
     {
-        noteAllocation ();
+        noteAllocation();
         return __libc_realloc (p, size);
     }
 
     void* memalign (std::size_t alignment, std::size_t size) noexcept
     {
-        noteAllocation ();
+        noteAllocation();
         return __libc_memalign (alignment, size);
     }
 
     void* aligned_alloc (std::size_t alignment, std::size_t size) noexcept
     {
-        noteAllocation ();
+        noteAllocation();
         return __libc_memalign (alignment, size);
     }
 
     int posix_memalign (void** result, std::size_t alignment, std::size_t size) noexcept
     {
-        noteAllocation ();
+        noteAllocation();
         if (alignment % sizeof (void*) != 0 || (alignment & (alignment - 1)) != 0)
             return 22; // EINVAL
         *result = __libc_memalign (alignment, size);
@@ -136,7 +136,7 @@ extern "C"
 
 namespace quelma::test
 {
-ScopedAllocationCounter::ScopedAllocationCounter () : startCount (threadAllocations) { ++countingDepth; }
-ScopedAllocationCounter::~ScopedAllocationCounter () { --countingDepth; }
-long long ScopedAllocationCounter::count () const noexcept { return threadAllocations - startCount; }
+ScopedAllocationCounter::ScopedAllocationCounter() : startCount (threadAllocations) { ++countingDepth; }
+ScopedAllocationCounter::~ScopedAllocationCounter() { --countingDepth; }
+long long ScopedAllocationCounter::count() const noexcept { return threadAllocations - startCount; }
 } // namespace quelma::test

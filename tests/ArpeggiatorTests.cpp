@@ -57,11 +57,11 @@ public:
 
             for (const auto metadata : midi)
             {
-                const auto message = metadata.getMessage ();
+                const auto message = metadata.getMessage();
                 const auto time = now + metadata.samplePosition;
-                if (message.isNoteOnOrOff ())
-                    notes.push_back ({ time, message.isNoteOn (), message.getNoteNumber (), message.getChannel (),
-                                       message.getVelocity () });
+                if (message.isNoteOnOrOff())
+                    notes.push_back ({ time, message.isNoteOn(), message.getNoteNumber(), message.getChannel(),
+                                       message.getVelocity() });
                 else
                     others.push_back ({ time, message });
             }
@@ -73,20 +73,20 @@ public:
     // Runs until at least count note-ons were generated.
     void runSteps (int count)
     {
-        while (noteOns ().size () < (size_t)count)
+        while (noteOns().size() < (size_t) count)
             run (1);
     }
 
-    std::vector<int> noteOns (size_t limit = std::numeric_limits<size_t>::max ()) const
+    std::vector<int> noteOns (size_t limit = std::numeric_limits<size_t>::max()) const
     {
         std::vector<int> result;
         for (const auto& e : notes)
-            if (e.on && result.size () < limit)
+            if (e.on && result.size() < limit)
                 result.push_back (e.note);
         return result;
     }
 
-    std::vector<juce::int64> noteOnTimes () const
+    std::vector<juce::int64> noteOnTimes() const
     {
         std::vector<juce::int64> result;
         for (const auto& e : notes)
@@ -108,10 +108,10 @@ struct TestPlayHead final : public juce::AudioPlayHead
 {
     std::optional<double> bpm;
 
-    juce::Optional<PositionInfo> getPosition () const override
+    juce::Optional<PositionInfo> getPosition() const override
     {
         PositionInfo info;
-        if (bpm.has_value ())
+        if (bpm.has_value())
             info.setBpm (*bpm);
         return info;
     }
@@ -149,12 +149,12 @@ TEST (Arpeggiator, PlaysEachModeInItsOrderOverOneToThreeOctaves)
     {
         SCOPED_TRACE (c.name);
         ArpDriver arp;
-        arp.set ("ARP_MODE", (float)c.mode);
-        arp.set ("ARP_OCT", (float)c.octaves);
+        arp.set ("ARP_MODE", (float) c.mode);
+        arp.set ("ARP_OCT", (float) c.octaves);
         arp.set ("ARP_RATE", 4.0f);
         arp.hold (c.held);
-        arp.runSteps ((int)c.expected.size ());
-        EXPECT_EQ (arp.noteOns (c.expected.size ()), c.expected);
+        arp.runSteps ((int) c.expected.size());
+        EXPECT_EQ (arp.noteOns (c.expected.size()), c.expected);
     }
 }
 
@@ -172,7 +172,7 @@ TEST (Arpeggiator, RandomModePlaysOnlyPatternNotesAndDiffersBetweenInstances)
         arp.runSteps (300);
         sequence = arp.noteOns (300);
 
-        const std::set<int> played (sequence.begin (), sequence.end ());
+        const std::set<int> played (sequence.begin(), sequence.end());
         EXPECT_EQ (played, (std::set<int>{ 60, 64, 67, 72, 76, 79 }));
     }
 
@@ -184,19 +184,19 @@ TEST (Arpeggiator, GeneratesChannelOneNotesEachEndedAtTheNextStep)
     ArpDriver arp;
     arp.set ("ARP_RATE", 4.0f);
     // The player's channel and velocity play no part.
-    arp.add (juce::MidiMessage::noteOn (5, 60, (juce::uint8)20), 17);
-    arp.add (juce::MidiMessage::noteOn (12, 64, (juce::uint8)127), 300);
-    arp.add (juce::MidiMessage::noteOn (12, 67, (juce::uint8)1), 511);
+    arp.add (juce::MidiMessage::noteOn (5, 60, (juce::uint8) 20), 17);
+    arp.add (juce::MidiMessage::noteOn (12, 64, (juce::uint8) 127), 300);
+    arp.add (juce::MidiMessage::noteOn (12, 67, (juce::uint8) 1), 511);
     arp.run (60);
 
-    ASSERT_GE (arp.notes.size (), 8u);
-    EXPECT_TRUE (arp.others.empty ());
+    ASSERT_GE (arp.notes.size(), 8u);
+    EXPECT_TRUE (arp.others.empty());
 
     // The first step is due at sample 0 of the block that brought the notes.
     EXPECT_EQ (arp.notes[0].time, 0);
     EXPECT_TRUE (arp.notes[0].on);
 
-    for (size_t i = 0; i < arp.notes.size (); ++i)
+    for (size_t i = 0; i < arp.notes.size(); ++i)
     {
         const auto& e = arp.notes[i];
         EXPECT_EQ (e.channel, 1);
@@ -213,7 +213,7 @@ TEST (Arpeggiator, GeneratesChannelOneNotesEachEndedAtTheNextStep)
     }
 
     // 120 BPM, 48 kHz, "1/16": 6000 samples a step; the second step falls in the 12th block at 368.
-    EXPECT_EQ (arp.noteOnTimes ()[1], 6000);
+    EXPECT_EQ (arp.noteOnTimes()[1], 6000);
     EXPECT_EQ (6000 - 11 * 512, 368);
 }
 
@@ -237,23 +237,23 @@ TEST (Arpeggiator, StepsStaySampleAccurateOverALongRun)
                       juce::String (c.rate) + ", block " + juce::String (c.blockSize));
 
         ArpDriver arp (c.sampleRate, c.bpm, c.blockSize);
-        arp.set ("ARP_RATE", (float)c.rate);
+        arp.set ("ARP_RATE", (float) c.rate);
         arp.hold ({ 60, 64 });
 
         // Ten minutes, or a minute for the one-sample blocks.
         const double seconds = c.blockSize == 1 ? 60.0 : 600.0;
-        arp.run ((int)(seconds * c.sampleRate / c.blockSize));
+        arp.run ((int) (seconds * c.sampleRate / c.blockSize));
 
         const double stepLength = c.sampleRate * 60.0 / c.bpm * noteDivisionBeats (c.rate);
-        const auto times = arp.noteOnTimes ();
-        ASSERT_GT (times.size (), 10u);
-        EXPECT_NEAR ((double)times.size (), std::ceil (arp.now / stepLength), 1.0);
+        const auto times = arp.noteOnTimes();
+        ASSERT_GT (times.size(), 10u);
+        EXPECT_NEAR ((double) times.size(), std::ceil (arp.now / stepLength), 1.0);
 
         // A step falls on the first whole sample at or after its exact time: no drift, ever.
         int late = 0;
-        for (size_t k = 0; k < times.size (); ++k)
+        for (size_t k = 0; k < times.size(); ++k)
         {
-            const double offset = (double)times[k] - (double)k * stepLength;
+            const double offset = (double) times[k] - (double) k * stepLength;
             if (offset < -1.0e-6 || offset >= 1.0)
                 ++late;
         }
@@ -269,7 +269,7 @@ TEST (Arpeggiator, AFractionalStepAlternatesItsWholeSampleDistances)
     arp.hold ({ 60 });
     arp.runSteps (101);
 
-    const auto times = arp.noteOnTimes ();
+    const auto times = arp.noteOnTimes();
     for (size_t k = 1; k <= 100; ++k)
         EXPECT_EQ (times[k] - times[k - 1], k % 2 == 1 ? 5513 : 5512) << "step " << k;
 }
@@ -291,23 +291,23 @@ TEST (Arpeggiator, StepLengthFollowsTheHostTempoThroughProcessBlock)
         { 10.0, 48000.0, 4, 36000.0 },  // limited to 20 BPM
         { 1000.0, 48000.0, 4, 1800.0 }, // limited to 400 BPM
         { std::nullopt, 96000.0, 4, 12000.0 },
-        { std::numeric_limits<double>::quiet_NaN (), 48000.0, 4, 6000.0 },
+        { std::numeric_limits<double>::quiet_NaN(), 48000.0, 4, 6000.0 },
     };
 
     for (const auto& c : cases)
     {
         SCOPED_TRACE (juce::String (c.hostTempo.value_or (-1.0)) + " BPM at " + juce::String (c.sampleRate));
-        auto processor = makeDrySynth ();
+        auto processor = makeDrySynth();
         TestPlayHead playHead;
         playHead.bpm = c.hostTempo;
         processor->setPlayHead (&playHead);
         setParameter (*processor, "ARP_ON", 1.0f);
-        setParameter (*processor, "ARP_RATE", (float)c.rate);
+        setParameter (*processor, "ARP_RATE", (float) c.rate);
         processor->prepareToPlay (c.sampleRate, 512);
 
         std::vector<juce::int64> times;
         juce::AudioBuffer<float> buffer (2, 512);
-        for (juce::int64 start = 0; times.size () < 6; start += 512)
+        for (juce::int64 start = 0; times.size() < 6; start += 512)
         {
             juce::MidiBuffer midi;
             if (start == 0)
@@ -316,12 +316,12 @@ TEST (Arpeggiator, StepLengthFollowsTheHostTempoThroughProcessBlock)
 
             // The stages after the arpeggiator read the buffer as it left it.
             for (const auto metadata : midi)
-                if (metadata.getMessage ().isNoteOn ())
+                if (metadata.getMessage().isNoteOn())
                     times.push_back (start + metadata.samplePosition);
         }
 
-        for (size_t k = 0; k < times.size (); ++k)
-            EXPECT_EQ (times[k], (juce::int64)std::ceil (k * c.expectedStep - 1.0e-9)) << "step " << k;
+        for (size_t k = 0; k < times.size(); ++k)
+            EXPECT_EQ (times[k], (juce::int64) std::ceil (k * c.expectedStep - 1.0e-9)) << "step " << k;
 
         processor->setPlayHead (nullptr);
     }
@@ -329,7 +329,7 @@ TEST (Arpeggiator, StepLengthFollowsTheHostTempoThroughProcessBlock)
 
 TEST (Arpeggiator, ATempoChangeAppliesFromTheNextStep)
 {
-    auto processor = makeDrySynth ();
+    auto processor = makeDrySynth();
     TestPlayHead playHead;
     playHead.bpm = 120.0;
     processor->setPlayHead (&playHead);
@@ -350,7 +350,7 @@ TEST (Arpeggiator, ATempoChangeAppliesFromTheNextStep)
         processor->processBlock (buffer, midi);
 
         for (const auto metadata : midi)
-            if (metadata.getMessage ().isNoteOn ())
+            if (metadata.getMessage().isNoteOn())
                 times.push_back (start + metadata.samplePosition);
     }
 
@@ -369,19 +369,19 @@ TEST (Arpeggiator, ReleasingEveryKeyEndsTheNoteAtTheBlockStartAndKeepsThePattern
     arp.release ({ 64 }, 300);
     arp.run (1);
 
-    ASSERT_EQ (arp.notes.size (), 4u);
+    ASSERT_EQ (arp.notes.size(), 4u);
     EXPECT_FALSE (arp.notes[3].on);
     EXPECT_EQ (arp.notes[3].note, 64);
     EXPECT_EQ (arp.notes[3].time, 20 * 512);
 
     arp.run (40);
-    EXPECT_EQ (arp.notes.size (), 4u);
+    EXPECT_EQ (arp.notes.size(), 4u);
     EXPECT_EQ (arp.processor.arpCurrentNote, -1);
 
     // The next chord continues where the last one stopped: third step of "Up".
     arp.hold ({ 60, 64, 67 }, 200);
     arp.run (1);
-    ASSERT_EQ (arp.notes.size (), 5u);
+    ASSERT_EQ (arp.notes.size(), 5u);
     EXPECT_EQ (arp.notes[4].note, 67);
     EXPECT_EQ (arp.notes[4].time, 61 * 512);
 }
@@ -395,13 +395,13 @@ TEST (Arpeggiator, OtherMessagesPassAtTheirOwnPositions)
     arp.add (juce::MidiMessage::controllerEvent (16, 1, 5), 511);
     arp.run (1);
 
-    ASSERT_EQ (arp.others.size (), 3u);
+    ASSERT_EQ (arp.others.size(), 3u);
     EXPECT_EQ (arp.others[0].first, 0);
     EXPECT_TRUE (arp.others[0].second.isControllerOfType (74));
     EXPECT_EQ (arp.others[1].first, 100);
-    EXPECT_EQ (arp.others[1].second.getPitchWheelValue (), 9000);
+    EXPECT_EQ (arp.others[1].second.getPitchWheelValue(), 9000);
     EXPECT_EQ (arp.others[2].first, 511);
-    EXPECT_EQ (arp.others[2].second.getChannel (), 16);
+    EXPECT_EQ (arp.others[2].second.getChannel(), 16);
 
     // A generated note at the same sample as a controller comes after it.
     juce::MidiBuffer midi;
@@ -409,11 +409,11 @@ TEST (Arpeggiator, OtherMessagesPassAtTheirOwnPositions)
     midi.addEvent (juce::MidiMessage::noteOn (1, 62, 0.5f), 0);
     arp.processor.arpSamplesToNextStep = 0.0;
     arp.processor.processArpeggiator (midi, 64);
-    ASSERT_EQ (midi.getNumEvents (), 3);
-    auto it = midi.cbegin ();
-    EXPECT_TRUE ((*it).getMessage ().isController ());
-    EXPECT_TRUE ((*++it).getMessage ().isNoteOff ());
-    EXPECT_TRUE ((*++it).getMessage ().isNoteOn ());
+    ASSERT_EQ (midi.getNumEvents(), 3);
+    auto it = midi.cbegin();
+    EXPECT_TRUE ((*it).getMessage().isController());
+    EXPECT_TRUE ((*++it).getMessage().isNoteOff());
+    EXPECT_TRUE ((*++it).getMessage().isNoteOn());
 }
 
 TEST (Arpeggiator, AHostPanicEndsTheArpeggio)
@@ -425,19 +425,19 @@ TEST (Arpeggiator, AHostPanicEndsTheArpeggio)
         arp.set ("ARP_RATE", 4.0f);
         arp.hold ({ 60, 64 });
         arp.run (20);
-        ASSERT_EQ (arp.noteOns ().size (), 2u);
+        ASSERT_EQ (arp.noteOns().size(), 2u);
 
         arp.add (juce::MidiMessage::controllerEvent (9, controller, 0), 50);
         arp.run (60);
 
         // The sounding note ends at the start of the panic's block, the panic itself passes on,
         // and nothing more plays although no note-off ever came.
-        ASSERT_EQ (arp.notes.size (), 4u);
+        ASSERT_EQ (arp.notes.size(), 4u);
         EXPECT_FALSE (arp.notes[3].on);
         EXPECT_EQ (arp.notes[3].time, 20 * 512);
-        ASSERT_EQ (arp.others.size (), 1u);
+        ASSERT_EQ (arp.others.size(), 1u);
         EXPECT_EQ (arp.others[0].first, 20 * 512 + 50);
-        EXPECT_TRUE (arp.processor.arpHeldNotes.empty ());
+        EXPECT_TRUE (arp.processor.arpHeldNotes.empty());
     }
 }
 
@@ -451,22 +451,22 @@ TEST (Arpeggiator, WhenOffItLeavesThePlayersMidiAloneAndEndsItsOwnNote)
     midi.addEvent (juce::MidiMessage::noteOff (2, 60), 20);
     const auto before = midi;
     arp.processor.processArpeggiator (midi, 512);
-    EXPECT_EQ (midi.getNumEvents (), 2);
-    EXPECT_TRUE (std::equal (before.data.begin (), before.data.end (), midi.data.begin (), midi.data.end ()));
+    EXPECT_EQ (midi.getNumEvents(), 2);
+    EXPECT_TRUE (std::equal (before.data.begin(), before.data.end(), midi.data.begin(), midi.data.end()));
 
     arp.processor.arpCurrentNote = 72;
     arp.processor.arpStepIndex = 5;
     arp.processor.arpHeldNotes.insert (72);
-    midi.clear ();
+    midi.clear();
     arp.processor.processArpeggiator (midi, 512);
-    ASSERT_EQ (midi.getNumEvents (), 1);
-    const auto off = (*midi.cbegin ()).getMessage ();
-    EXPECT_TRUE (off.isNoteOff ());
-    EXPECT_EQ (off.getNoteNumber (), 72);
-    EXPECT_EQ ((*midi.cbegin ()).samplePosition, 0);
+    ASSERT_EQ (midi.getNumEvents(), 1);
+    const auto off = (*midi.cbegin()).getMessage();
+    EXPECT_TRUE (off.isNoteOff());
+    EXPECT_EQ (off.getNoteNumber(), 72);
+    EXPECT_EQ ((*midi.cbegin()).samplePosition, 0);
     EXPECT_EQ (arp.processor.arpCurrentNote, -1);
     EXPECT_EQ (arp.processor.arpStepIndex, 0);
-    EXPECT_TRUE (arp.processor.arpHeldNotes.empty ());
+    EXPECT_TRUE (arp.processor.arpHeldNotes.empty());
 }
 
 TEST (MidiStages, AllocateNothingWithTheArpeggiatorMonoPathAndControllerMapActive)
@@ -474,7 +474,7 @@ TEST (MidiStages, AllocateNothingWithTheArpeggiatorMonoPathAndControllerMapActiv
     for (const bool mono : { true, false })
     {
         SCOPED_TRACE (mono ? "mono" : "poly");
-        auto processor = makeDrySynth ();
+        auto processor = makeDrySynth();
         TestPlayHead playHead;
         playHead.bpm = 400.0;
         processor->setPlayHead (&playHead);
@@ -494,7 +494,7 @@ TEST (MidiStages, AllocateNothingWithTheArpeggiatorMonoPathAndControllerMapActiv
         options.aroundProcessBlock = countAllocationsInto (allocations);
         options.beforeBlock = [&] (juce::int64 start, juce::MidiBuffer& midi)
         {
-            const int block = (int)(start / options.blockSize);
+            const int block = (int) (start / options.blockSize);
             midi.addEvent (juce::MidiMessage::controllerEvent (1 + block % 16, 74, block % 128), block % 512);
             midi.addEvent (juce::MidiMessage::controllerEvent (1, 1, (block * 7) % 128), 3);
 
@@ -516,14 +516,14 @@ TEST (MidiStages, AllocateNothingWithTheArpeggiatorMonoPathAndControllerMapActiv
         EXPECT_EQ (allocations, 0);
         EXPECT_TRUE (allFinite (out));
         EXPECT_GT (processor->arpStepIndex, 50);
-        EXPECT_EQ (processor->engineParameters.midiCcAssignment[0].integer (), 1); // learnt again at block 325
+        EXPECT_EQ (processor->engineParameters.midiCcAssignment[0].integer(), 1); // learnt again at block 325
         processor->setPlayHead (nullptr);
     }
 }
 
 TEST (MidiStages, ReadALongSystemExclusiveMessageWithoutAllocating)
 {
-    auto processor = makeDrySynth ();
+    auto processor = makeDrySynth();
     setParameter (*processor, "ARP_ON", 1.0f);
     setParameter (*processor, "MIDI_LEARN", 1.0f);
     processor->prepareToPlay (48000.0, 512);
@@ -531,7 +531,7 @@ TEST (MidiStages, ReadALongSystemExclusiveMessageWithoutAllocating)
     juce::MidiBuffer midi;
     midi.ensureSize (1024);
     const juce::uint8 sysex[]{ 0xf0, 0x7d, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 0xf7 };
-    midi.addEvent (sysex, (int)sizeof (sysex), 0);
+    midi.addEvent (sysex, (int) sizeof (sysex), 0);
     midi.addEvent (juce::MidiMessage::noteOn (1, 60, 0.5f), 1);
     midi.addEvent (juce::MidiMessage::controllerEvent (1, 7, 100), 2);
     juce::AudioBuffer<float> buffer (2, 512);
@@ -540,10 +540,10 @@ TEST (MidiStages, ReadALongSystemExclusiveMessageWithoutAllocating)
     processor->processMidiLearnAndCcMap (midi);
     processor->processArpeggiator (midi, 512);
     processor->renderMonoSynth (midi, buffer);
-    EXPECT_EQ (counter.count (), 0);
+    EXPECT_EQ (counter.count(), 0);
 
     // The system-exclusive message travels on untouched.
-    EXPECT_EQ ((*midi.cbegin ()).numBytes, (int)sizeof (sysex));
+    EXPECT_EQ ((*midi.cbegin()).numBytes, (int) sizeof (sysex));
 }
 
 TEST (Arpeggiator, SwitchingItOnOrOffSilencesAtOnceAndLeavesNoNoteBehind)
@@ -551,7 +551,7 @@ TEST (Arpeggiator, SwitchingItOnOrOffSilencesAtOnceAndLeavesNoNoteBehind)
     for (const bool mono : { false, true })
     {
         SCOPED_TRACE (mono ? "mono" : "poly");
-        auto processor = makeDrySynth ();
+        auto processor = makeDrySynth();
         setParameter (*processor, "MONO_MODE", mono ? 1.0f : 0.0f);
         setParameter (*processor, "A_RELEASE", 2.0f);
         setParameter (*processor, "ARP_RATE", 3.0f);
@@ -559,9 +559,9 @@ TEST (Arpeggiator, SwitchingItOnOrOffSilencesAtOnceAndLeavesNoNoteBehind)
         const int onBlock = 50, offBlock = 150;
         const auto activeVoices = [&]
         {
-            int active = processor->monoVoice.isMonoActive () ? 1 : 0;
-            for (int i = 0; i < processor->synth.getNumVoices (); ++i)
-                active += processor->synth.getVoice (i)->isVoiceActive () ? 1 : 0;
+            int active = processor->monoVoice.isMonoActive() ? 1 : 0;
+            for (int i = 0; i < processor->synth.getNumVoices(); ++i)
+                active += processor->synth.getVoice (i)->isVoiceActive() ? 1 : 0;
             return active;
         };
 
@@ -573,11 +573,11 @@ TEST (Arpeggiator, SwitchingItOnOrOffSilencesAtOnceAndLeavesNoNoteBehind)
             if (block == onBlock)
                 setParameter (*processor, "ARP_ON", 1.0f);
             if (block == onBlock + 1)
-                activeAfterOn = activeVoices ();
+                activeAfterOn = activeVoices();
             if (block == offBlock)
                 setParameter (*processor, "ARP_ON", 0.0f);
             if (block == offBlock + 1)
-                activeAfterOff = activeVoices ();
+                activeAfterOff = activeVoices();
         };
 
         const double blockSeconds = options.blockSize / options.sampleRate;
@@ -596,8 +596,8 @@ TEST (Arpeggiator, SwitchingItOnOrOffSilencesAtOnceAndLeavesNoNoteBehind)
         EXPECT_EQ (activeAfterOn, 0);
         EXPECT_EQ (activeAfterOff, 0);
         EXPECT_EQ (processor->arpCurrentNote, -1);
-        EXPECT_TRUE (processor->arpHeldNotes.empty ());
-        EXPECT_EQ (activeVoices (), 1); // the key after the switch plays normally
+        EXPECT_TRUE (processor->arpHeldNotes.empty());
+        EXPECT_EQ (activeVoices(), 1); // the key after the switch plays normally
         EXPECT_TRUE (allFinite (out));
     }
 }

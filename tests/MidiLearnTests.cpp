@@ -13,7 +13,7 @@ struct LearnFixture : public ::testing::Test
 {
     QUELMAAudioProcessor processor;
 
-    void SetUp () override { processor.prepareToPlay (48000.0, 512); }
+    void SetUp() override { processor.prepareToPlay (48000.0, 512); }
 
     juce::MidiBuffer controllers (std::initializer_list<juce::MidiMessage> messages)
     {
@@ -30,14 +30,14 @@ struct LearnFixture : public ::testing::Test
         processor.processMidiLearnAndCcMap (midi);
     }
 
-    float normalised (const char* id) { return processor.parameters.getParameter (id)->getValue (); }
+    float normalised (const char* id) { return processor.parameters.getParameter (id)->getValue(); }
 
-    std::map<juce::String, float> allValues ()
+    std::map<juce::String, float> allValues()
     {
         std::map<juce::String, float> values;
-        for (auto* parameter : processor.getParameters ())
+        for (auto* parameter : processor.getParameters())
             if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (parameter))
-                values[ranged->getParameterID ()] = ranged->getValue ();
+                values[ranged->getParameterID()] = ranged->getValue();
         return values;
     }
 };
@@ -50,30 +50,30 @@ juce::MidiMessage cc (int channel, int number, int value)
 
 TEST_F (LearnFixture, LearnsEachTargetFromTheFirstControllerAndThenDrivesIt)
 {
-    for (int row = 0; row < (int)midiCcMap.size (); ++row)
+    for (int row = 0; row < (int) midiCcMap.size(); ++row)
     {
-        const auto& entry = midiCcMap[(size_t)row];
+        const auto& entry = midiCcMap[(size_t) row];
         SCOPED_TRACE (entry.targetParameterId);
         const int number = 20 + row;
         const int channel = 1 + (row * 5) % 16; // learning ignores the channel
 
-        setParameter (processor, "MIDI_TARGET", (float)row);
+        setParameter (processor, "MIDI_TARGET", (float) row);
         setParameter (processor, "MIDI_LEARN", 1.0f);
 
         // The first controller is learnt; the second, in the same block, is not.
         run ({ cc (channel, number, 100), cc (channel, 99, 10) });
 
-        EXPECT_EQ ((int)getParameter (processor, entry.ccParameterId), number);
-        EXPECT_FALSE (processor.engineParameters.midiLearn.isOn ());
+        EXPECT_EQ ((int) getParameter (processor, entry.ccParameterId), number);
+        EXPECT_FALSE (processor.engineParameters.midiLearn.isOn());
         EXPECT_NEAR (normalised (entry.targetParameterId), 100.0f / 127.0f, 1.0e-3f);
-        EXPECT_EQ ((int)getParameter (processor, "MIDI_CC_DRIVE"), row == 4 ? number : -1);
+        EXPECT_EQ ((int) getParameter (processor, "MIDI_CC_DRIVE"), row == 4 ? number : -1);
 
         // From now on the controller drives the whole range, on any channel.
         auto* target = processor.parameters.getParameter (entry.targetParameterId);
         run ({ cc (16, number, 0) });
-        EXPECT_FLOAT_EQ (getParameter (processor, entry.targetParameterId), target->getNormalisableRange ().start);
+        EXPECT_FLOAT_EQ (getParameter (processor, entry.targetParameterId), target->getNormalisableRange().start);
         run ({ cc (3, number, 127) });
-        EXPECT_FLOAT_EQ (getParameter (processor, entry.targetParameterId), target->getNormalisableRange ().end);
+        EXPECT_FLOAT_EQ (getParameter (processor, entry.targetParameterId), target->getNormalisableRange().end);
 
         // Unassign again so that the next row starts from a clean map.
         setParameter (processor, entry.ccParameterId, -1.0f);
@@ -109,12 +109,12 @@ TEST_F (LearnFixture, OneControllerServesEveryTargetAssignedToIt)
 TEST_F (LearnFixture, UnassignedControllersAndOtherMessagesChangeNothing)
 {
     setParameter (processor, "MIDI_CC_RESONANCE", 7.0f);
-    const auto before = allValues ();
+    const auto before = allValues();
 
     run ({ cc (1, 8, 127), cc (16, 0, 0), cc (1, 127, 64), juce::MidiMessage::noteOn (1, 7, 1.0f),
            juce::MidiMessage::pitchWheel (1, 7), juce::MidiMessage::programChange (1, 7) });
 
-    EXPECT_EQ (allValues (), before);
+    EXPECT_EQ (allValues(), before);
 }
 
 TEST_F (LearnFixture, ControllerMessagesStayInTheBuffer)
@@ -126,12 +126,12 @@ TEST_F (LearnFixture, ControllerMessagesStayInTheBuffer)
     const auto before = midi;
     processor.processMidiLearnAndCcMap (midi);
 
-    ASSERT_EQ (midi.getNumEvents (), before.getNumEvents ());
-    auto expected = before.cbegin ();
+    ASSERT_EQ (midi.getNumEvents(), before.getNumEvents());
+    auto expected = before.cbegin();
     for (const auto metadata : midi)
     {
         EXPECT_EQ (metadata.samplePosition, (*expected).samplePosition);
-        EXPECT_EQ (metadata.getMessage ().getDescription (), (*expected).getMessage ().getDescription ());
+        EXPECT_EQ (metadata.getMessage().getDescription(), (*expected).getMessage().getDescription());
         ++expected;
     }
 }
@@ -143,15 +143,15 @@ TEST_F (LearnFixture, EveryWriteIsWrappedInAChangeGesture)
         juce::StringArray events;
         void audioProcessorParameterChanged (juce::AudioProcessor* p, int index, float) override
         {
-            events.add ("change " + p->getParameters ()[index]->getName (100));
+            events.add ("change " + p->getParameters()[index]->getName (100));
         }
         void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor* p, int index) override
         {
-            events.add ("begin " + p->getParameters ()[index]->getName (100));
+            events.add ("begin " + p->getParameters()[index]->getName (100));
         }
         void audioProcessorParameterChangeGestureEnd (juce::AudioProcessor* p, int index) override
         {
-            events.add ("end " + p->getParameters ()[index]->getName (100));
+            events.add ("end " + p->getParameters()[index]->getName (100));
         }
         void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
     };
@@ -178,10 +178,10 @@ TEST_F (LearnFixture, ALearntControllerMovesTheCutoffThroughTheBlock)
     auto midi = controllers ({ cc (1, 74, 127) });
     processor.processBlock (buffer, midi);
 
-    EXPECT_EQ (processor.engineParameters.midiCcAssignment[0].integer (), 74);
-    EXPECT_FLOAT_EQ (processor.engineParameters.cutoff.value (), 20000.0f);
+    EXPECT_EQ (processor.engineParameters.midiCcAssignment[0].integer(), 74);
+    EXPECT_FLOAT_EQ (processor.engineParameters.cutoff.value(), 20000.0f);
 
     midi = controllers ({ cc (1, 74, 0) });
     processor.processBlock (buffer, midi);
-    EXPECT_FLOAT_EQ (processor.engineParameters.cutoff.value (), 30.0f);
+    EXPECT_FLOAT_EQ (processor.engineParameters.cutoff.value(), 30.0f);
 }

@@ -12,9 +12,9 @@ constexpr double rate = 48000.0;
 constexpr int blockSize = 512;
 
 // A plain sine in mono mode, so that pitch and level can be read off the output.
-std::unique_ptr<QUELMAAudioProcessor> makeMonoSine ()
+std::unique_ptr<QUELMAAudioProcessor> makeMonoSine()
 {
-    auto processor = makeDrySynth ();
+    auto processor = makeDrySynth();
     const std::pair<const char*, float> settings[]{
         { "MONO_MODE", 1.0f },     { "OSC1_WAVE", 0.0f },  { "OSC2_ON", 0.0f },    { "SUB_LEVEL", 0.0f },
         { "NOISE_LEVEL", 0.0f },   { "UNISON", 1.0f },     { "LFO1_ON", 0.0f },    { "LFO2_ON", 0.0f },
@@ -36,14 +36,14 @@ double noteOf (double hz) { return 69.0 + 12.0 * std::log2 (hz / 440.0); }
 double noteAt (const juce::AudioBuffer<float>& out, double seconds)
 {
     const int length = 960;
-    const int start = (int)(seconds * rate) - length / 2;
+    const int start = (int) (seconds * rate) - length / 2;
     const double hz = fundamentalFrequency (out, 0, start, length, rate, 50.0, 2000.0);
     return hz > 0.0 ? noteOf (hz) : -1.0;
 }
 
 float levelAt (const juce::AudioBuffer<float>& out, double seconds, double window = 0.02)
 {
-    return rms (out, 0, (int)(seconds * rate), (int)(window * rate));
+    return rms (out, 0, (int) (seconds * rate), (int) (window * rate));
 }
 
 // The start of a block: the mono path takes a block's notes at its start.
@@ -55,10 +55,10 @@ NoteEvent off (double t, int note, int channel = 1) { return { t, note, 0.0f, ch
 // Drives processBlock one block at a time with the given MIDI, for the bookkeeping cases.
 struct MonoBlocks
 {
-    std::unique_ptr<QUELMAAudioProcessor> processor = makeMonoSine ();
+    std::unique_ptr<QUELMAAudioProcessor> processor = makeMonoSine();
     juce::AudioBuffer<float> buffer{ 2, blockSize };
 
-    MonoBlocks () { processor->prepareToPlay (rate, blockSize); }
+    MonoBlocks() { processor->prepareToPlay (rate, blockSize); }
 
     void block (const std::vector<juce::MidiMessage>& messages)
     {
@@ -99,7 +99,7 @@ TEST (MonoPath, KeepsTheHeldKeysAndTheSoundingNote)
           60 },
         { "on and off in one block", { { press (60), lift (60) } }, {}, -1 },
         { "a note-on with velocity 0 releases",
-          { { press (60) }, { juce::MidiMessage::noteOn (1, 60, (juce::uint8)0) } },
+          { { press (60) }, { juce::MidiMessage::noteOn (1, 60, (juce::uint8) 0) } },
           {},
           -1 },
         { "any channel", { { press (60, 16) }, { press (64, 3) }, { lift (64, 9) } }, { 60 }, 60 },
@@ -121,7 +121,7 @@ TEST (MonoPath, KeepsTheHeldKeysAndTheSoundingNote)
 
         EXPECT_EQ (mono.processor->monoHeldNotes, c.held);
         EXPECT_EQ (mono.processor->monoCurrentNote, c.current);
-        EXPECT_TRUE (mono.processor->monoVoice.isMonoActive ());
+        EXPECT_TRUE (mono.processor->monoVoice.isMonoActive());
     }
 }
 
@@ -132,23 +132,23 @@ TEST (MonoPath, TheHeldListNeverGrowsPastOneEntryPerKey)
         for (int note = 0; note < 128; ++note)
             mono.block ({ press (note) });
 
-    EXPECT_EQ (mono.processor->monoHeldNotes.size (), 128u);
-    EXPECT_EQ (mono.processor->monoHeldNotes.front (), 0);
-    EXPECT_EQ (mono.processor->monoHeldNotes.back (), 127);
+    EXPECT_EQ (mono.processor->monoHeldNotes.size(), 128u);
+    EXPECT_EQ (mono.processor->monoHeldNotes.front(), 0);
+    EXPECT_EQ (mono.processor->monoHeldNotes.back(), 127);
 }
 
 TEST (MonoPath, RemembersEachKeysVelocity)
 {
     MonoBlocks mono;
     mono.block (
-        { juce::MidiMessage::noteOn (1, 60, (juce::uint8)32), juce::MidiMessage::noteOn (1, 64, (juce::uint8)127) });
+        { juce::MidiMessage::noteOn (1, 60, (juce::uint8) 32), juce::MidiMessage::noteOn (1, 64, (juce::uint8) 127) });
     EXPECT_FLOAT_EQ (mono.processor->noteVelocities[60], 32.0f / 127.0f);
     EXPECT_FLOAT_EQ (mono.processor->noteVelocities[64], 1.0f);
 }
 
 TEST (MonoPath, LastNotePriorityAndTheReturnToTheNewestHeldKey)
 {
-    auto processor = makeMonoSine ();
+    auto processor = makeMonoSine();
     const auto out = render (
         *processor, { on (0.0, 60), on (0.3, 64), on (0.6, 67), off (0.9, 67), off (1.2, 60), off (1.5, 64) }, 2.0);
 
@@ -162,7 +162,7 @@ TEST (MonoPath, LastNotePriorityAndTheReturnToTheNewestHeldKey)
 
 TEST (MonoPath, TheReturnGlidesWithTheKeysOwnVelocityAndWithoutANewAttack)
 {
-    auto processor = makeMonoSine ();
+    auto processor = makeMonoSine();
     setParameter (*processor, "GLIDE", 0.2f);
     // A slow attack: a new attack would show as a dip and a slow climb.
     setParameter (*processor, "A_ATTACK", 0.3f);
@@ -185,7 +185,7 @@ TEST (MonoPath, LegatoDecidesWhetherASecondKeyRestartsTheEnvelopes)
     for (const bool legato : { false, true })
     {
         SCOPED_TRACE (legato ? "legato" : "not legato");
-        auto processor = makeMonoSine ();
+        auto processor = makeMonoSine();
         setParameter (*processor, "LEGATO", legato ? 1.0f : 0.0f);
         setParameter (*processor, "A_ATTACK", 0.02f);
         setParameter (*processor, "A_DECAY", 0.05f);
@@ -194,8 +194,8 @@ TEST (MonoPath, LegatoDecidesWhetherASecondKeyRestartsTheEnvelopes)
         const auto out = render (*processor, { on (0.0, 60), on (key, 64) }, 1.0);
 
         // A restarted attack climbs from the sustain level back to full level, then decays again.
-        const float sustain = peak (out, 0, (int)(0.3 * rate), (int)(0.1 * rate));
-        const float afterKey = peak (out, 0, (int)(key * rate), (int)(0.06 * rate));
+        const float sustain = peak (out, 0, (int) (0.3 * rate), (int) (0.1 * rate));
+        const float afterKey = peak (out, 0, (int) (key * rate), (int) (0.06 * rate));
         EXPECT_NEAR (afterKey / sustain, legato ? 1.0f : 4.0f, legato ? 0.05f : 0.2f);
         EXPECT_NEAR (levelAt (out, 0.9) / levelAt (out, 0.4), 1.0f, 0.05f);
         EXPECT_NEAR (noteAt (out, 0.8), 64.0, 0.05);
@@ -204,7 +204,7 @@ TEST (MonoPath, LegatoDecidesWhetherASecondKeyRestartsTheEnvelopes)
 
 TEST (MonoPath, WithLegatoAKeyPressedAloneDuringTheReleaseAttacksAfresh)
 {
-    auto processor = makeMonoSine ();
+    auto processor = makeMonoSine();
     setParameter (*processor, "A_RELEASE", 1.0f);
     setParameter (*processor, "A_ATTACK", 0.01f);
     const auto out = render (*processor, { on (0.0, 60), off (0.5, 60), on (0.7, 64) }, 2.5);
@@ -228,10 +228,10 @@ TEST (MonoPath, GlideTimeIsMeasuredOnThePitch)
     for (const Case c : { Case{ 0.5f, 72.0 }, Case{ 1.0f, 48.0 }, Case{ 0.25f, 65.0 } })
     {
         SCOPED_TRACE (c.glide);
-        auto processor = makeMonoSine ();
+        auto processor = makeMonoSine();
         setParameter (*processor, "GLIDE", c.glide);
         const double t0 = blockTime (47);
-        const auto out = render (*processor, { on (0.0, 60), on (t0, (int)c.to) }, t0 + c.glide + 0.5);
+        const auto out = render (*processor, { on (0.0, 60), on (t0, (int) c.to) }, t0 + c.glide + 0.5);
 
         const float actualGlide = getParameter (*processor, "GLIDE"); // the value after the range's snapping
         EXPECT_NEAR (noteAt (out, t0 - 0.05), 60.0, 0.05);
@@ -250,12 +250,12 @@ TEST (MonoPath, GlideTimeIsMeasuredOnThePitch)
 TEST (MonoPath, WithoutGlideANewKeySoundsAtOnceAndANoteAfterSilenceNeverGlides)
 {
     {
-        auto processor = makeMonoSine ();
+        auto processor = makeMonoSine();
         const auto out = render (*processor, { on (0.0, 60), on (0.5, 72) }, 1.0);
         EXPECT_NEAR (noteAt (out, 0.5 + 0.011), 72.0, 0.05);
     }
     {
-        auto processor = makeMonoSine ();
+        auto processor = makeMonoSine();
         setParameter (*processor, "GLIDE", 2.0f);
         const auto out = render (*processor, { on (0.0, 60), off (0.3, 60), on (0.6, 72) }, 1.0);
         EXPECT_NEAR (noteAt (out, 0.6 + 0.015), 72.0, 0.05);
@@ -267,7 +267,7 @@ TEST (MonoPath, AHostPanicReleasesTheHeldNote)
     for (const int controller : { 123, 120 })
     {
         SCOPED_TRACE (controller);
-        auto processor = makeMonoSine ();
+        auto processor = makeMonoSine();
         RenderOptions options;
         options.beforeBlock = [controller] (juce::int64 start, juce::MidiBuffer& midi)
         {
@@ -278,14 +278,14 @@ TEST (MonoPath, AHostPanicReleasesTheHeldNote)
 
         EXPECT_GT (levelAt (out, 0.4), 0.05f);
         EXPECT_LT (levelAt (out, 1.0), 1.0e-5f);
-        EXPECT_TRUE (processor->monoHeldNotes.empty ());
-        EXPECT_FALSE (processor->monoVoice.isMonoActive ());
+        EXPECT_TRUE (processor->monoHeldNotes.empty());
+        EXPECT_FALSE (processor->monoVoice.isMonoActive());
     }
 }
 
 TEST (MonoPath, SwitchingMonoModeSilencesAtOnce)
 {
-    auto processor = makeMonoSine ();
+    auto processor = makeMonoSine();
     setParameter (*processor, "MONO_MODE", 0.0f);
     setParameter (*processor, "A_RELEASE", 2.0f);
 
@@ -301,17 +301,17 @@ TEST (MonoPath, SwitchingMonoModeSilencesAtOnce)
 
     // A held chord in poly mode, then a mono note, each cut by the switch with no release tail.
     const auto out = render (*processor, { on (0.0, 60), on (0.0, 64), on (1.0, 67) }, 2.2, options);
-    const int onBlock = (int)(switchOn * rate / blockSize) * blockSize;
-    const int offBlock = (int)(switchOff * rate / blockSize) * blockSize;
+    const int onBlock = (int) (switchOn * rate / blockSize) * blockSize;
+    const int offBlock = (int) (switchOff * rate / blockSize) * blockSize;
 
     EXPECT_GT (levelAt (out, 0.4), 0.05f);
-    EXPECT_EQ (peak (out, 0, onBlock, (int)(0.5 * rate)), 0.0f);
+    EXPECT_EQ (peak (out, 0, onBlock, (int) (0.5 * rate)), 0.0f);
     EXPECT_NEAR (noteAt (out, 1.3), 67.0, 0.05);
-    EXPECT_EQ (peak (out, 0, offBlock, out.getNumSamples () - offBlock), 0.0f);
+    EXPECT_EQ (peak (out, 0, offBlock, out.getNumSamples() - offBlock), 0.0f);
     EXPECT_TRUE (allFinite (out));
 
-    for (int i = 0; i < processor->synth.getNumVoices (); ++i)
-        EXPECT_FALSE (processor->synth.getVoice (i)->isVoiceActive ());
-    EXPECT_FALSE (processor->monoVoice.isMonoActive ());
-    EXPECT_TRUE (processor->monoHeldNotes.empty ());
+    for (int i = 0; i < processor->synth.getNumVoices(); ++i)
+        EXPECT_FALSE (processor->synth.getVoice (i)->isVoiceActive());
+    EXPECT_FALSE (processor->monoVoice.isMonoActive());
+    EXPECT_TRUE (processor->monoHeldNotes.empty());
 }

@@ -485,7 +485,11 @@ TEST (MidiStages, AllocateNothingWithTheArpeggiatorMonoPathAndControllerMapActiv
                                          { "ARP_RATE", 4.0f },
                                          { "ARP_MODE", 3.0f },
                                          { "MIDI_CC_DRIVE", 1.0f },
-                                         { "MIDI_LEARN", 1.0f } })
+                                         { "MIDI_LEARN", 1.0f },
+                                         // Short tails, so that the eight polyphonic voices never run
+                                         // out: juce::Synthesiser's voice stealing allocates.
+                                         { "A_RELEASE", 0.01f },
+                                         { "F_RELEASE", 0.01f } })
             setParameter (*processor, id, value);
 
         long long allocations = 0;

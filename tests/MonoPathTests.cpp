@@ -82,6 +82,7 @@ TEST (MonoPath, KeepsTheHeldKeysAndTheSoundingNote)
         std::vector<std::vector<juce::MidiMessage>> blocks;
         std::vector<int> held;
         int current;
+        bool sounding = true;
     };
 
     const Case cases[]{
@@ -97,7 +98,8 @@ TEST (MonoPath, KeepsTheHeldKeysAndTheSoundingNote)
           { { press (60) }, { press (64) }, { press (60) } },
           { 64, 60 },
           60 },
-        { "on and off in one block", { { press (60), lift (60) } }, {}, -1 },
+        // Released before a single sample was rendered: the envelope ends at once and nothing sounds.
+        { "on and off in one block", { { press (60), lift (60) } }, {}, -1, false },
         { "a note-on with velocity 0 releases",
           { { press (60) }, { juce::MidiMessage::noteOn (1, 60, (juce::uint8) 0) } },
           {},
@@ -121,7 +123,7 @@ TEST (MonoPath, KeepsTheHeldKeysAndTheSoundingNote)
 
         EXPECT_EQ (mono.processor->monoHeldNotes, c.held);
         EXPECT_EQ (mono.processor->monoCurrentNote, c.current);
-        EXPECT_TRUE (mono.processor->monoVoice.isMonoActive());
+        EXPECT_EQ (mono.processor->monoVoice.isMonoActive(), c.sounding);
     }
 }
 
@@ -210,11 +212,27 @@ TEST (MonoPath, WithLegatoAKeyPressedAloneDuringTheReleaseAttacksAfresh)
     const auto out = render (*processor, { on (0.0, 60), off (0.5, 60), on (0.7, 64) }, 2.5);
 
     const float held = levelAt (out, 0.4);
-    EXPECT_LT (levelAt (out, 0.69), 0.9f * held);
+    EXPECT_LT (levelAt (out, 0.65), 0.9f * held);
     // The key held on its own plays at full level for as long as it is held.
     EXPECT_NEAR (levelAt (out, 1.0) / held, 1.0f, 0.05f);
     EXPECT_NEAR (levelAt (out, 2.4) / held, 1.0f, 0.05f);
     EXPECT_NEAR (noteAt (out, 1.5), 64.0, 0.05);
+}
+
+TEST (MonoPath, WithLegatoAMonoArpeggioKeepsItsLevel)
+{
+    // Each step ends the last note and starts the next with no other key held in between.
+    auto processor = makeMonoSine();
+    setParameter (*processor, "ARP_ON", 1.0f);
+    setParameter (*processor, "ARP_RATE", 4.0f);
+    setParameter (*processor, "A_RELEASE", 0.5f);
+    const auto out = render (*processor, { on (0.0, 60), on (0.0, 67) }, 3.0);
+
+    const float start = levelAt (out, 0.2, 0.2);
+    EXPECT_GT (start, 0.05f);
+    EXPECT_NEAR (levelAt (out, 2.7, 0.2) / start, 1.0f, 0.05f);
+    EXPECT_NEAR (noteAt (out, 0.0625), 60.0, 0.05);
+    EXPECT_NEAR (noteAt (out, 0.1875), 67.0, 0.05);
 }
 
 TEST (MonoPath, GlideTimeIsMeasuredOnThePitch)

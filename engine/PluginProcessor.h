@@ -2,6 +2,7 @@
 
 #include "engine/EngineParameters.h"
 #include "engine/HeldNoteSet.h"
+#include "engine/QuelmaSynthesiser.h"
 #include "engine/QuelmaVoice.h"
 #include "engine/SampleVoice.h"
 
@@ -113,7 +114,7 @@ public:
         sampleEndSmoother;
     float lastSampleFilterCutoff = -1.0f, lastSampleFilterResonance = -1.0f;
     int lastSampleFilterType = -1;
-    juce::Synthesiser synth;
+    QuelmaSynthesiser synth;
     juce::MidiKeyboardState keyboardState;
     QuelmaVoice monoVoice;
     juce::dsp::Chorus<float> chorus;

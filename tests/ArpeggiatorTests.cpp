@@ -486,10 +486,8 @@ TEST (MidiStages, AllocateNothingWithTheArpeggiatorMonoPathAndControllerMapActiv
                                          { "ARP_MODE", 3.0f },
                                          { "MIDI_CC_DRIVE", 1.0f },
                                          { "MIDI_LEARN", 1.0f },
-                                         // Short tails, so that the eight polyphonic voices never run
-                                         // out: juce::Synthesiser's voice stealing allocates.
-                                         { "A_RELEASE", 0.01f },
-                                         { "F_RELEASE", 0.01f } })
+                                         // Long tails: in poly mode every voice is busy and notes are stolen.
+                                         { "A_RELEASE", 2.0f } })
             setParameter (*processor, id, value);
 
         long long allocations = 0;

@@ -45,7 +45,7 @@ struct HostedInstrument
 
     // The instrument reports values it sets on its audio thread as output parameter changes, which
     // JUCE's host hands to the edit controller but not to its own parameter cache. Saving and
-    // restoring the project, as a DAW does, makes the host read the values back from the controller.
+    // restoring the project, as a DAW does, makes the host read the values back.
     void saveAndReopen()
     {
         juce::MemoryBlock state;
@@ -53,6 +53,31 @@ struct HostedInstrument
         plugin->setStateInformation (state.getData(), (int) state.getSize());
     }
 };
+
+// The instrument's own parameter state inside the state a host saves with its project.
+std::unique_ptr<juce::XmlElement> savedParameters (juce::AudioPluginInstance& plugin)
+{
+    juce::MemoryBlock hostState;
+    plugin.getStateInformation (hostState);
+    const auto hostXml = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), (int) hostState.getSize());
+    auto* component = hostXml != nullptr ? hostXml->getChildByName ("IComponent") : nullptr;
+    if (component == nullptr)
+        return {};
+
+    juce::MemoryBlock ours;
+    ours.fromBase64Encoding (component->getAllSubText());
+    return juce::AudioProcessor::getXmlFromBinary (ours.getData(), (int) ours.getSize());
+}
+
+double savedValue (const juce::XmlElement& state, const char* id)
+{
+    for (auto* parameter : state.getChildWithTagNameIterator ("PARAM"))
+        if (parameter->getStringAttribute ("id") == id)
+            return parameter->getDoubleAttribute ("value");
+
+    ADD_FAILURE() << id << " is not in the saved state";
+    return 0.0;
+}
 
 float normalisedOf (const char* id, float plain)
 {
@@ -117,4 +142,27 @@ TEST (HostedMidiLearn, AControllerSentByTheHostIsLearntAndThenDrivesItsTarget)
     EXPECT_EQ (cutoff.getValue(), 0.0f);
     EXPECT_NEAR (assignment.getValue(), normalisedOf ("MIDI_CC_CUTOFF", 74.0f), 1.0e-6);
     EXPECT_EQ (drive.getValue(), driveBefore);
+
+    // What the project saves carries the assignment and the value the controller set, and a new
+    // instance opened from it has them too.
+    hosted.process ({ juce::MidiMessage::controllerEvent (1, 74, 64) });
+    const auto saved = savedParameters (*hosted.plugin);
+    ASSERT_NE (saved, nullptr);
+    EXPECT_EQ (saved->getTagName(), juce::String ("PARAMETERS"));
+    EXPECT_EQ (savedValue (*saved, "MIDI_CC_CUTOFF"), 74.0);
+    EXPECT_NEAR (savedValue (*saved, "CUTOFF"), 916.0, 1.0);
+    EXPECT_EQ (savedValue (*saved, "MIDI_LEARN"), 0.0);
+
+    juce::MemoryBlock project;
+    hosted.plugin->getStateInformation (project);
+    HostedInstrument reopened;
+    ASSERT_NE (reopened.plugin, nullptr);
+    reopened.plugin->setStateInformation (project.getData(), (int) project.getSize());
+    EXPECT_NEAR (reopened.parameter ("MIDI CC Cutoff").getValue(), normalisedOf ("MIDI_CC_CUTOFF", 74.0f), 1.0e-6);
+    EXPECT_NEAR (reopened.parameter ("Cutoff").getValue(), 64.0f / 127.0f, 1.0e-4);
+
+    // The reopened instance answers to the learnt controller without learning again.
+    reopened.process ({ juce::MidiMessage::controllerEvent (1, 74, 127) });
+    reopened.saveAndReopen();
+    EXPECT_EQ (reopened.parameter ("Cutoff").getValue(), 1.0f);
 }

@@ -2,6 +2,8 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include <algorithm>
+
 // Reads of a MIDI buffer's raw events without building a juce::MidiMessage, which allocates on
 // the audio thread for a long system-exclusive message.
 namespace midibytes
@@ -24,5 +26,24 @@ inline bool isController (const juce::MidiMessageMetadata& m) noexcept { return 
 inline bool isPanic (const juce::MidiMessageMetadata& m) noexcept
 {
     return isController (m) && (m.data[1] == 123 || m.data[1] == 120);
+}
+// Removes every message longer than a channel message (system exclusive) from midi, keeping the
+// order of the rest; scratch is working space. Nothing in the engine reads such a message, and JUCE's
+// keyboard merge and synthesiser would copy each one into a heap-allocated juce::MidiMessage.
+inline void removeLongMessages (juce::MidiBuffer& midi, juce::MidiBuffer& scratch)
+{
+    const auto isLong = [] (const juce::MidiMessageMetadata& m) { return m.numBytes > 3; };
+
+    if (std::none_of (midi.cbegin(), midi.cend(), isLong))
+        return;
+
+    scratch.clear();
+    for (const auto metadata : midi)
+        if (! isLong (metadata))
+            scratch.addEvent (metadata.data, metadata.numBytes, metadata.samplePosition);
+
+    midi.clear();
+    midi.addEvents (scratch, 0, -1, 0);
+    scratch.clear();
 }
 } // namespace midibytes

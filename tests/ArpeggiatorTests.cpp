@@ -500,6 +500,10 @@ TEST (MidiStages, AllocateNothingWithTheArpeggiatorMonoPathAndControllerMapActiv
             midi.addEvent (juce::MidiMessage::controllerEvent (1 + block % 16, 74, block % 128), block % 512);
             midi.addEvent (juce::MidiMessage::controllerEvent (1, 1, (block * 7) % 128), 3);
 
+            // A long system-exclusive message on the way costs no allocation either.
+            const juce::uint8 sysex[]{ 0xf0, 0x7d, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 0xf7 };
+            midi.addEvent (sysex, (int) sizeof (sysex), 9);
+
             if (block % 50 == 25)
             {
                 midi.addEvent (juce::MidiMessage::allNotesOff (1), 20);

@@ -21,11 +21,14 @@ bool isDeviceName (const juce::String& name)
     // Windows opens the device for any of these names, with or without an extension.
     static const juce::StringArray deviceNames = []
     {
+        juce::StringArray digits { "0", "1", "2", "3", "4", "5", "6", "7", "8", "9" };
+        digits.add (juce::String (juce::CharPointer_UTF8 ("\xc2\xb9")));
+        digits.add (juce::String (juce::CharPointer_UTF8 ("\xc2\xb2")));
+        digits.add (juce::String (juce::CharPointer_UTF8 ("\xc2\xb3")));
+
         juce::StringArray names { "CON", "PRN", "AUX", "NUL" };
 
-        for (auto digit :
-             juce::StringArray { "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", juce::CharPointer_UTF8 ("\xc2\xb9"),
-                                 juce::CharPointer_UTF8 ("\xc2\xb2"), juce::CharPointer_UTF8 ("\xc2\xb3") })
+        for (const auto& digit : digits)
         {
             names.add ("COM" + digit);
             names.add ("LPT" + digit);

@@ -41,6 +41,21 @@ bool isDeviceName (const juce::String& name)
     return deviceNames.contains (stem, true);
 }
 
+// The whole file as text; nothing when it is not a plain file of a preset's size.
+juce::String readPresetText (const juce::File& file)
+{
+    if (file.getFullPathName().isEmpty() || ! isRegularFile (file))
+        return {};
+
+    juce::FileInputStream in (file);
+    juce::MemoryBlock data;
+
+    if (! in.openedOk() || in.readIntoMemoryBlock (data, maximumPresetFileBytes + 1) > (size_t) maximumPresetFileBytes)
+        return {};
+
+    return juce::String::createStringFromData (data.getData(), (int) data.getSize());
+}
+
 juce::String removeControlCharacters (const juce::String& text)
 {
     juce::String result;
@@ -138,10 +153,13 @@ bool QUELMAAudioProcessor::savePresetToFile (const juce::File& file)
 
 bool QUELMAAudioProcessor::loadPresetFromFile (const juce::File& file)
 {
-    if (file.getFullPathName().isEmpty() || ! isRegularFile (file) || file.getSize() > maximumPresetFileBytes)
+    const auto text = readPresetText (file);
+
+    // Our files have no document type; one that declares entities could make the parser read other files.
+    if (text.containsIgnoreCase ("<!DOCTYPE"))
         return false;
 
-    auto xml = juce::XmlDocument::parse (file);
+    auto xml = juce::parseXML (text);
     const auto stateType = parameters.state.getType().toString();
 
     if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (stateType))

@@ -301,6 +301,15 @@ TEST (PresetFile, AFileThatIsNotAPresetChangesNothing)
                                                                                      "<!-- padding -->", 80000))) },
     };
 
+    // A document type naming another file would make the parser read that file (a pipe or a device
+    // could never end).
+    const auto definitions = writeTextFile (folder.file ("definitions.dtd"), "<!ENTITY cutoff \"700\">");
+    cases.push_back ({ "document type", writeTextFile (folder.file ("Doctype.quelma"),
+                                                       "<?xml version=\"1.0\"?>\n<!DOCTYPE PARAMETERS SYSTEM \"" +
+                                                           definitions.getFullPathName() +
+                                                           "\">\n<PARAMETERS><PARAM id=\"CUTOFF\" "
+                                                           "value=\"&cutoff;\"/></PARAMETERS>\n") });
+
     juce::MemoryBlock garbage;
     juce::Random random (5);
 

@@ -17,8 +17,8 @@ set(QUELMA_SOURCES
     ${QUELMA_ROOT}/engine/ZirkCoreSaturator.cpp
     ${QUELMA_ROOT}/engine/Sampler.cpp
     ${QUELMA_ROOT}/engine/OneShotLoading.cpp
-    ${QUELMA_ROOT}/presets/FactoryPresets.cpp
     ${QUELMA_ROOT}/presets/PresetApply.cpp
+    ${QUELMA_ROOT}/presets/FactoryPresets.cpp
     ${QUELMA_ROOT}/presets/PresetFiles.cpp)
 
 # Every target that compiles the sources links the same JUCE modules with the same options.

@@ -43,17 +43,16 @@ const std::vector<FactoryPreset>& getFactoryPresets()
             { "RESONANCE", 0.35f }, { "F_AMOUNT", 0.1f }, { "DRIVE", 0.45f }, { "ZIRK_CORE", 0.55f },
             { "A_ATTACK", 0.004f }, { "A_DECAY", 0.5f }, { "A_SUSTAIN", 1.0f }, { "A_RELEASE", 0.15f },
             { "LFO1_AMT", 0.75f }, { "LFO1_SYNC", 1.0f }, { "LFO1_SYNC_RATE", 3.0f }, { "MONO_MODE", 1.0f },
-            { "GLIDE", 0.05f }, { "CHORUS_MIX", 0.0f }, { "DELAY_MIX", 0.0f }, { "REVERB_MIX", 0.05f }
+            { "GLIDE", 0.05f }, { "CHORUS_MIX", 0.0f }, { "DELAY_MIX", 0.0f }, { "REVERB_MIX", 0.0f }
         } },
         { "Growl Machine", "BASS", {
-            { "OSC1_WAVE", 1.0f }, { "OSC1_OCT", -1.0f }, { "OSC1_LEVEL", 0.6f }, { "OSC2_WAVE", 2.0f },
-            { "OSC2_FINE", 12.0f }, { "OSC2_LEVEL", 0.45f }, { "SUB_LEVEL", 0.2f }, { "UNISON", 3.0f },
-            { "DETUNE", 0.22f }, { "SPREAD", 0.5f }, { "CUTOFF", 700.0f }, { "RESONANCE", 0.45f },
-            { "F_DECAY", 0.3f }, { "F_SUSTAIN", 0.3f }, { "F_AMOUNT", 0.35f }, { "DRIVE", 0.65f },
-            { "ZIRK_CORE", 0.8f }, { "A_ATTACK", 0.003f }, { "A_DECAY", 0.4f }, { "A_SUSTAIN", 0.9f },
-            { "A_RELEASE", 0.15f }, { "LFO1_AMT", 0.5f }, { "LFO1_SYNC", 1.0f }, { "LFO1_SYNC_RATE", 2.0f },
-            { "MONO_MODE", 1.0f }, { "GLIDE", 0.05f }, { "CHORUS_MIX", 0.0f }, { "DELAY_MIX", 0.0f },
-            { "REVERB_MIX", 0.05f }
+            { "OSC1_WAVE", 1.0f }, { "OSC1_OCT", -1.0f }, { "OSC1_LEVEL", 0.42f }, { "OSC2_WAVE", 2.0f },
+            { "OSC2_FINE", 12.0f }, { "OSC2_LEVEL", 0.3f }, { "SUB_LEVEL", 0.12f }, { "UNISON", 3.0f },
+            { "DETUNE", 0.22f }, { "SPREAD", 0.5f }, { "CUTOFF", 550.0f }, { "RESONANCE", 0.4f }, { "F_DECAY", 0.3f },
+            { "F_SUSTAIN", 0.3f }, { "F_AMOUNT", 0.35f }, { "DRIVE", 0.65f }, { "ZIRK_CORE", 0.8f },
+            { "A_ATTACK", 0.003f }, { "A_DECAY", 0.4f }, { "A_SUSTAIN", 0.9f }, { "A_RELEASE", 0.15f },
+            { "LFO1_AMT", 0.5f }, { "LFO1_SYNC", 1.0f }, { "LFO1_SYNC_RATE", 2.0f }, { "MONO_MODE", 1.0f },
+            { "GLIDE", 0.05f }, { "CHORUS_MIX", 0.0f }, { "DELAY_MIX", 0.0f }, { "REVERB_MIX", 0.0f }
         } },
         { "Rubber Pluck Bass", "BASS", {
             { "OSC1_WAVE", 2.0f }, { "OSC1_OCT", -1.0f }, { "OSC1_LEVEL", 0.7f }, { "OSC2_ON", 0.0f },
@@ -107,8 +106,8 @@ const std::vector<FactoryPreset>& getFactoryPresets()
             { "CHORUS_MIX", 0.12f }, { "DELAY_MIX", 0.15f }, { "DELAY_RATE", 3.0f }, { "REVERB_MIX", 0.25f }
         } },
         { "Glass Square", "LEAD", {
-            { "OSC1_WAVE", 2.0f }, { "OSC1_LEVEL", 0.55f }, { "OSC2_WAVE", 2.0f }, { "OSC2_OCT", 1.0f },
-            { "OSC2_FINE", 4.0f }, { "OSC2_LEVEL", 0.2f }, { "SUB_LEVEL", 0.08f }, { "CUTOFF", 3800.0f },
+            { "OSC1_WAVE", 2.0f }, { "OSC1_LEVEL", 0.7f }, { "OSC2_WAVE", 2.0f }, { "OSC2_OCT", 1.0f },
+            { "OSC2_FINE", 4.0f }, { "OSC2_LEVEL", 0.28f }, { "SUB_LEVEL", 0.08f }, { "CUTOFF", 3800.0f },
             { "RESONANCE", 0.18f }, { "F_DECAY", 0.5f }, { "F_SUSTAIN", 0.6f }, { "F_AMOUNT", 0.25f },
             { "DRIVE", 0.1f }, { "ZIRK_CORE", 0.25f }, { "A_ATTACK", 0.004f }, { "A_SUSTAIN", 0.8f },
             { "A_RELEASE", 0.3f }, { "LFO2_RATE", 5.5f }, { "LFO2_AMT", 0.05f }, { "MONO_MODE", 1.0f },
@@ -125,7 +124,7 @@ const std::vector<FactoryPreset>& getFactoryPresets()
             { "DELAY_MIX", 0.18f }, { "DELAY_RATE", 3.0f }, { "REVERB_MIX", 0.15f }
         } },
         { "Ethereal Whistle", "LEAD", {
-            { "OSC1_WAVE", 0.0f }, { "OSC1_LEVEL", 0.6f }, { "OSC2_WAVE", 0.0f }, { "OSC2_OCT", 1.0f },
+            { "OSC1_WAVE", 0.0f }, { "OSC1_LEVEL", 0.78f }, { "OSC2_WAVE", 0.0f }, { "OSC2_OCT", 1.0f },
             { "OSC2_FINE", 3.0f }, { "OSC2_LEVEL", 0.14f }, { "SUB_LEVEL", 0.0f }, { "CUTOFF", 5000.0f },
             { "RESONANCE", 0.1f }, { "F_AMOUNT", 0.0f }, { "DRIVE", 0.02f }, { "ZIRK_CORE", 0.1f },
             { "A_ATTACK", 0.12f }, { "A_SUSTAIN", 0.9f }, { "A_RELEASE", 0.6f }, { "LFO2_RATE", 5.0f },
@@ -149,8 +148,8 @@ const std::vector<FactoryPreset>& getFactoryPresets()
             { "DELAY_FB", 0.45f }, { "REVERB_SIZE", 0.75f }, { "REVERB_MIX", 0.3f }
         } },
         { "Soft Triangle Lead", "LEAD", {
-            { "OSC1_WAVE", 3.0f }, { "OSC1_LEVEL", 0.7f }, { "OSC2_WAVE", 0.0f }, { "OSC2_OCT", -1.0f },
-            { "OSC2_FINE", 5.0f }, { "OSC2_LEVEL", 0.25f }, { "SUB_LEVEL", 0.05f }, { "CUTOFF", 2400.0f },
+            { "OSC1_WAVE", 3.0f }, { "OSC1_LEVEL", 0.8f }, { "OSC2_WAVE", 0.0f }, { "OSC2_OCT", -1.0f },
+            { "OSC2_FINE", 5.0f }, { "OSC2_LEVEL", 0.3f }, { "SUB_LEVEL", 0.05f }, { "CUTOFF", 2400.0f },
             { "RESONANCE", 0.08f }, { "F_AMOUNT", 0.1f }, { "DRIVE", 0.05f }, { "ZIRK_CORE", 0.2f },
             { "A_ATTACK", 0.02f }, { "A_SUSTAIN", 0.85f }, { "A_RELEASE", 0.35f }, { "LFO2_RATE", 5.0f },
             { "LFO2_AMT", 0.04f }, { "MONO_MODE", 1.0f }, { "GLIDE", 0.09f }, { "CHORUS_MIX", 0.1f },
@@ -186,11 +185,11 @@ const std::vector<FactoryPreset>& getFactoryPresets()
             { "DELAY_MIX", 0.1f }, { "REVERB_SIZE", 0.8f }, { "REVERB_MIX", 0.35f }
         } },
         { "Glass Choir", "PAD", {
-            { "OSC1_WAVE", 3.0f }, { "OSC1_LEVEL", 0.55f }, { "OSC2_WAVE", 0.0f }, { "OSC2_OCT", 1.0f },
-            { "OSC2_FINE", 10.0f }, { "OSC2_LEVEL", 0.3f }, { "SUB_LEVEL", 0.0f }, { "UNISON", 5.0f },
+            { "OSC1_WAVE", 3.0f }, { "OSC1_LEVEL", 0.72f }, { "OSC2_WAVE", 0.0f }, { "OSC2_OCT", 1.0f },
+            { "OSC2_FINE", 10.0f }, { "OSC2_LEVEL", 0.42f }, { "SUB_LEVEL", 0.0f }, { "UNISON", 5.0f },
             { "DETUNE", 0.14f }, { "SPREAD", 0.9f }, { "CUTOFF", 3000.0f }, { "RESONANCE", 0.2f },
             { "F_ATTACK", 0.8f }, { "F_DECAY", 1.5f }, { "F_SUSTAIN", 0.8f }, { "F_AMOUNT", 0.15f },
-            { "DRIVE", 0.0f }, { "ZIRK_CORE", 0.15f }, { "A_ATTACK", 0.9f }, { "A_SUSTAIN", 0.9f },
+            { "DRIVE", 0.04f }, { "ZIRK_CORE", 0.15f }, { "A_ATTACK", 0.9f }, { "A_SUSTAIN", 0.9f },
             { "A_RELEASE", 2.0f }, { "CHORUS_MIX", 0.2f }, { "DELAY_MIX", 0.15f }, { "REVERB_SIZE", 0.88f },
             { "REVERB_DAMP", 0.4f }, { "REVERB_MIX", 0.45f }
         } },
@@ -386,8 +385,8 @@ const std::vector<FactoryPreset>& getFactoryPresets()
             { "REVERB_MIX", 0.2f }
         } },
         { "Crystal Steps", "ARP", {
-            { "OSC1_WAVE", 3.0f }, { "OSC1_LEVEL", 0.6f }, { "OSC2_WAVE", 0.0f }, { "OSC2_OCT", 1.0f },
-            { "OSC2_FINE", 5.0f }, { "OSC2_LEVEL", 0.3f }, { "SUB_LEVEL", 0.0f }, { "CUTOFF", 3500.0f },
+            { "OSC1_WAVE", 3.0f }, { "OSC1_LEVEL", 0.75f }, { "OSC2_WAVE", 0.0f }, { "OSC2_OCT", 1.0f },
+            { "OSC2_FINE", 5.0f }, { "OSC2_LEVEL", 0.36f }, { "SUB_LEVEL", 0.0f }, { "CUTOFF", 3500.0f },
             { "RESONANCE", 0.15f }, { "F_DECAY", 0.2f }, { "F_SUSTAIN", 0.1f }, { "F_AMOUNT", 0.3f },
             { "DRIVE", 0.03f }, { "ZIRK_CORE", 0.2f }, { "A_ATTACK", 0.001f }, { "A_DECAY", 0.3f },
             { "A_SUSTAIN", 0.2f }, { "A_RELEASE", 0.25f }, { "ARP_ON", 1.0f }, { "ARP_MODE", 2.0f },
@@ -423,8 +422,8 @@ const std::vector<FactoryPreset>& getFactoryPresets()
             { "DELAY_FB", 0.5f }, { "REVERB_MIX", 0.25f }
         } },
         { "Random Sparks", "ARP", {
-            { "OSC1_WAVE", 0.0f }, { "OSC1_LEVEL", 0.6f }, { "OSC2_WAVE", 3.0f }, { "OSC2_OCT", 1.0f },
-            { "OSC2_FINE", 15.0f }, { "OSC2_LEVEL", 0.3f }, { "SUB_LEVEL", 0.0f }, { "CUTOFF", 4500.0f },
+            { "OSC1_WAVE", 0.0f }, { "OSC1_LEVEL", 0.75f }, { "OSC2_WAVE", 3.0f }, { "OSC2_OCT", 1.0f },
+            { "OSC2_FINE", 15.0f }, { "OSC2_LEVEL", 0.36f }, { "SUB_LEVEL", 0.0f }, { "CUTOFF", 4500.0f },
             { "RESONANCE", 0.3f }, { "F_ATTACK", 0.001f }, { "F_DECAY", 0.1f }, { "F_SUSTAIN", 0.2f },
             { "F_AMOUNT", 0.4f }, { "DRIVE", 0.05f }, { "ZIRK_CORE", 0.45f }, { "A_ATTACK", 0.001f },
             { "A_DECAY", 0.18f }, { "A_SUSTAIN", 0.1f }, { "A_RELEASE", 0.2f }, { "ARP_ON", 1.0f },
@@ -455,15 +454,15 @@ const std::vector<FactoryPreset>& getFactoryPresets()
         // FX
         { "Noise Riser", "FX", {
             { "OSC1_WAVE", 1.0f }, { "OSC1_LEVEL", 0.3f }, { "OSC2_ON", 0.0f }, { "SUB_LEVEL", 0.0f },
-            { "NOISE_LEVEL", 0.4f }, { "CUTOFF", 300.0f }, { "RESONANCE", 0.5f }, { "F_ATTACK", 4.0f },
+            { "NOISE_LEVEL", 0.45f }, { "CUTOFF", 300.0f }, { "RESONANCE", 0.5f }, { "F_ATTACK", 4.0f },
             { "F_DECAY", 1.0f }, { "F_SUSTAIN", 1.0f }, { "F_RELEASE", 0.6f }, { "F_AMOUNT", 0.8f },
             { "DRIVE", 0.1f }, { "ZIRK_CORE", 0.2f }, { "A_ATTACK", 1.5f }, { "A_SUSTAIN", 1.0f },
             { "A_RELEASE", 1.0f }, { "CHORUS_MIX", 0.0f }, { "DELAY_MIX", 0.2f }, { "DELAY_RATE", 2.0f },
             { "REVERB_SIZE", 0.8f }, { "REVERB_MIX", 0.35f }
         } },
         { "Alien Signal", "FX", {
-            { "OSC1_WAVE", 2.0f }, { "OSC1_LEVEL", 0.5f }, { "OSC2_WAVE", 0.0f }, { "OSC2_OCT", 1.0f },
-            { "OSC2_FINE", 18.0f }, { "OSC2_LEVEL", 0.35f }, { "SUB_LEVEL", 0.0f }, { "CUTOFF", 1800.0f },
+            { "OSC1_WAVE", 2.0f }, { "OSC1_LEVEL", 0.42f }, { "OSC2_WAVE", 0.0f }, { "OSC2_OCT", 1.0f },
+            { "OSC2_FINE", 18.0f }, { "OSC2_LEVEL", 0.3f }, { "SUB_LEVEL", 0.0f }, { "CUTOFF", 1800.0f },
             { "RESONANCE", 0.65f }, { "F_ATTACK", 0.3f }, { "F_DECAY", 0.5f }, { "F_AMOUNT", 0.2f },
             { "DRIVE", 0.25f }, { "ZIRK_CORE", 0.6f }, { "A_ATTACK", 0.2f }, { "A_SUSTAIN", 0.9f },
             { "A_RELEASE", 1.2f }, { "LFO1_RATE", 3.5f }, { "LFO1_AMT", 0.35f }, { "LFO2_RATE", 9.0f },
@@ -471,16 +470,16 @@ const std::vector<FactoryPreset>& getFactoryPresets()
             { "REVERB_SIZE", 0.8f }, { "REVERB_MIX", 0.35f }
         } },
         { "Impact Dust", "FX", {
-            { "OSC1_WAVE", 0.0f }, { "OSC1_OCT", -2.0f }, { "OSC1_LEVEL", 0.8f }, { "OSC2_ON", 0.0f },
-            { "SUB_LEVEL", 0.35f }, { "NOISE_LEVEL", 0.3f }, { "CUTOFF", 2000.0f }, { "RESONANCE", 0.2f },
+            { "OSC1_WAVE", 0.0f }, { "OSC1_OCT", -2.0f }, { "OSC1_LEVEL", 0.42f }, { "OSC2_ON", 0.0f },
+            { "SUB_LEVEL", 0.2f }, { "NOISE_LEVEL", 0.18f }, { "CUTOFF", 2000.0f }, { "RESONANCE", 0.2f },
             { "F_ATTACK", 0.001f }, { "F_DECAY", 0.8f }, { "F_SUSTAIN", 0.0f }, { "F_AMOUNT", 0.7f },
-            { "DRIVE", 0.5f }, { "ZIRK_CORE", 0.6f }, { "A_ATTACK", 0.001f }, { "A_DECAY", 4.0f },
+            { "DRIVE", 0.3f }, { "ZIRK_CORE", 0.6f }, { "A_ATTACK", 0.001f }, { "A_DECAY", 4.0f },
             { "A_SUSTAIN", 0.0f }, { "A_RELEASE", 2.0f }, { "CHORUS_MIX", 0.0f }, { "DELAY_MIX", 0.1f },
-            { "REVERB_SIZE", 0.9f }, { "REVERB_DAMP", 0.55f }, { "REVERB_MIX", 0.45f }
+            { "REVERB_SIZE", 0.9f }, { "REVERB_DAMP", 0.55f }, { "REVERB_MIX", 0.35f }
         } },
         { "Deep Sweep", "FX", {
-            { "OSC1_WAVE", 1.0f }, { "OSC1_LEVEL", 0.55f }, { "OSC2_WAVE", 1.0f }, { "OSC2_FINE", -10.0f },
-            { "OSC2_LEVEL", 0.45f }, { "SUB_LEVEL", 0.25f }, { "UNISON", 5.0f }, { "DETUNE", 0.3f },
+            { "OSC1_WAVE", 1.0f }, { "OSC1_LEVEL", 0.42f }, { "OSC2_WAVE", 1.0f }, { "OSC2_FINE", -10.0f },
+            { "OSC2_LEVEL", 0.32f }, { "SUB_LEVEL", 0.15f }, { "UNISON", 5.0f }, { "DETUNE", 0.3f },
             { "SPREAD", 0.9f }, { "CUTOFF", 200.0f }, { "RESONANCE", 0.55f }, { "F_ATTACK", 4.5f },
             { "F_DECAY", 4.0f }, { "F_SUSTAIN", 0.6f }, { "F_RELEASE", 2.0f }, { "F_AMOUNT", 0.75f },
             { "DRIVE", 0.2f }, { "ZIRK_CORE", 0.4f }, { "A_ATTACK", 0.5f }, { "A_SUSTAIN", 1.0f },
@@ -488,8 +487,8 @@ const std::vector<FactoryPreset>& getFactoryPresets()
             { "REVERB_DAMP", 0.5f }, { "REVERB_MIX", 0.4f }
         } },
         { "Plasma Drone", "FX", {
-            { "OSC1_WAVE", 1.0f }, { "OSC1_OCT", -1.0f }, { "OSC1_LEVEL", 0.5f }, { "OSC2_WAVE", 2.0f },
-            { "OSC2_FINE", -13.0f }, { "OSC2_LEVEL", 0.45f }, { "SUB_LEVEL", 0.3f }, { "UNISON", 6.0f },
+            { "OSC1_WAVE", 1.0f }, { "OSC1_OCT", -1.0f }, { "OSC1_LEVEL", 0.4f }, { "OSC2_WAVE", 2.0f },
+            { "OSC2_FINE", -13.0f }, { "OSC2_LEVEL", 0.32f }, { "SUB_LEVEL", 0.2f }, { "UNISON", 6.0f },
             { "DETUNE", 0.6f }, { "SPREAD", 1.0f }, { "CUTOFF", 900.0f }, { "RESONANCE", 0.45f },
             { "F_AMOUNT", 0.15f }, { "DRIVE", 0.35f }, { "ZIRK_CORE", 0.7f }, { "A_ATTACK", 1.2f },
             { "A_SUSTAIN", 1.0f }, { "A_RELEASE", 3.0f }, { "LFO1_RATE", 0.15f }, { "LFO1_AMT", 0.3f },
@@ -529,7 +528,7 @@ const std::vector<FactoryPreset>& getFactoryPresets()
             { "OSC2_LEVEL", 0.4f }, { "SUB_LEVEL", 0.12f }, { "UNISON", 5.0f }, { "DETUNE", 0.25f },
             { "SPREAD", 0.85f }, { "CUTOFF", 1400.0f }, { "RESONANCE", 0.35f }, { "F_DECAY", 0.5f },
             { "F_SUSTAIN", 0.4f }, { "F_AMOUNT", 0.35f }, { "DRIVE", 0.2f }, { "ZIRK_CORE", 0.5f },
-            { "A_ATTACK", 0.01f }, { "A_SUSTAIN", 0.85f }, { "A_RELEASE", 0.5f }, { "LFO1_AMT", 0.35f },
+            { "A_ATTACK", 0.01f }, { "A_SUSTAIN", 0.85f }, { "A_RELEASE", 0.5f }, { "LFO1_AMT", 0.45f },
             { "LFO1_SYNC", 1.0f }, { "LFO1_SYNC_RATE", 2.0f }, { "CHORUS_MIX", 0.2f }, { "DELAY_MIX", 0.25f },
             { "DELAY_RATE", 3.0f }, { "REVERB_MIX", 0.25f }
         } },

@@ -21,6 +21,7 @@ set(QUELMA_SOURCES
     ${QUELMA_ROOT}/engine/StateBlock.cpp
     ${QUELMA_ROOT}/engine/ParameterState.cpp
     ${QUELMA_ROOT}/presets/PresetApply.cpp
+    ${QUELMA_ROOT}/presets/FactoryPresets.cpp
     ${QUELMA_ROOT}/presets/PresetFiles.cpp)
 
 # Every target that compiles the sources links the same JUCE modules with the same options.

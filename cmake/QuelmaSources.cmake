@@ -1,5 +1,5 @@
 # The instrument's own sources and the settings every target that compiles them shares
-# (the plug-in, the tests and the benchmark).
+# (the plug-in, and the core library behind the tests, the benchmark and the fuzzers).
 
 set(QUELMA_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
 
@@ -44,4 +44,32 @@ endif()
 
 function(quelma_configure_target target)
     target_include_directories(${target} PRIVATE ${QUELMA_ROOT})
+endfunction()
+
+# The engine, presets and JUCE compiled once into a static library for the programs that drive the
+# instrument headless (tests, benchmark, fuzzers). It can host VST3 plug-ins, and it logs JUCE
+# assertions so that the tests can fail on them.
+function(quelma_add_core_library target)
+    add_library(${target} STATIC ${QUELMA_SOURCES})
+    target_include_directories(${target} PRIVATE ${QUELMA_ROOT})
+    target_compile_definitions(${target} PRIVATE
+        JUCE_STANDALONE_APPLICATION=1
+        JUCE_PLUGINHOST_VST3=1
+        JUCE_LOG_ASSERTIONS=1)
+    target_link_libraries(${target}
+        PRIVATE quelma_modules
+        PUBLIC juce::juce_recommended_config_flags)
+    if(TARGET juce::pkgconfig_JUCE_IMG_LINUX_DEPS)
+        target_link_libraries(${target} PRIVATE juce::pkgconfig_JUCE_IMG_LINUX_DEPS)
+    endif()
+
+    # Consumers see the same headers and configuration without compiling JUCE again.
+    target_include_directories(${target} INTERFACE $<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>)
+    target_compile_definitions(${target} INTERFACE $<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>)
+
+    if(QUELMA_SANITIZERS)
+        target_compile_options(${target} PUBLIC -fsanitize=${QUELMA_SANITIZERS} -fno-omit-frame-pointer
+                                                -fno-sanitize-recover=all)
+        target_link_options(${target} PUBLIC -fsanitize=${QUELMA_SANITIZERS})
+    endif()
 endfunction()

@@ -41,7 +41,8 @@ public:
     ~QuelmaVoice() override = default;
 
     bool canPlaySound (juce::SynthesiserSound* sound) override;
-    void startNote (int midiNoteNumber, float velocity, juce::SynthesiserSound* sound, int currentPitchWheelPosition) override;
+    void startNote (int midiNoteNumber, float velocity, juce::SynthesiserSound* sound,
+                    int currentPitchWheelPosition) override;
     void stopNote (float velocity, bool allowTailOff) override;
     void pitchWheelMoved (int) override {}
     void controllerMoved (int, int) override {}
@@ -56,9 +57,8 @@ public:
                              float drive, float filterAttack, float filterDecay, float filterSustain,
                              float filterRelease, float filterEnvAmount, float ampAttack, float ampDecay,
                              float ampSustain, float ampRelease, int unisonVoices, float detune, float spread,
-                             float lfo1RateHz, float lfo1Amount, float lfo2RateHz, float lfo2Amount,
-                             float coreAmount, const int* modSources, const int* modDestinations,
-                             const float* modAmounts);
+                             float lfo1RateHz, float lfo1Amount, float lfo2RateHz, float lfo2Amount, float coreAmount,
+                             const int* modSources, const int* modDestinations, const float* modAmounts);
 
     void startMonoNote (int midiNoteNumber, float velocity, bool legato, float glideSeconds);
     void resetVoiceState();
@@ -71,9 +71,31 @@ public:
 
     bool isMonoActive() const noexcept { return monoActive; }
 
+    // Restarts the generator behind the per-note drift and the noise, so that a render can be repeated.
+    void setRandomSeed (juce::int64 seed) noexcept { noteRandom.setSeed (seed); }
+
     static float polyBlep (float t, float dt) noexcept;
 
 private:
+    // The settings an envelope should have. JUCE's ADSR derives its release rate from the sustain
+    // level whenever it is given settings, so new settings wait while the envelope releases.
+    struct EnvelopeSettings
+    {
+        juce::ADSR::Parameters wanted;
+        bool pending = false;
+        bool releasing = false;
+    };
+
+    static void setEnvelopeSettings (juce::ADSR& envelope, EnvelopeSettings& settings,
+                                     const juce::ADSR::Parameters& parameters) noexcept;
+    static void reapplyEnvelopeSettings (juce::ADSR& envelope, EnvelopeSettings& settings) noexcept;
+    static void envelopeNoteOn (juce::ADSR& envelope, EnvelopeSettings& settings) noexcept;
+    static void envelopeNoteOff (juce::ADSR& envelope, EnvelopeSettings& settings) noexcept;
+    static void envelopeReset (juce::ADSR& envelope, EnvelopeSettings& settings) noexcept;
+
+    void snapSmoothedValues() noexcept;
+    void renderSamples (int numSamples, int numOutputChannels, bool isMono) noexcept;
+
     double osc1Phase[7] {};
     double osc2Phase[7] {};
     double subPhase = 0.0;
@@ -105,6 +127,9 @@ private:
     float glideNote = 60.0f, glideTargetNote = 60.0f;
     float glideStep = 0.0f;
     int glideSamplesLeft = 0;
+
+    EnvelopeSettings ampSettings, filterSettings;
+    bool lfoFrequenciesSet = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QuelmaVoice)
 };

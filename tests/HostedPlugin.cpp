@@ -4,7 +4,11 @@
 
 namespace quelma::test
 {
-juce::File builtVst3Bundle() { return juce::File (QUELMA_VST3_BUNDLE); }
+juce::File builtVst3Bundle()
+{
+    const juce::String path (QUELMA_VST3_BUNDLE);
+    return path.isNotEmpty() ? juce::File (path) : juce::File();
+}
 
 std::unique_ptr<juce::PluginDescription> describeBuiltVst3()
 {

@@ -9,7 +9,6 @@
 namespace quelma::test
 {
 juce::File builtVst3Bundle();
-
 // The bundle's one plug-in description; fails the test when the bundle does not describe one.
 std::unique_ptr<juce::PluginDescription> describeBuiltVst3();
 

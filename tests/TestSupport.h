@@ -4,6 +4,8 @@
 
 #include "harness/RenderHarness.h"
 
+#include <optional>
+
 namespace quelma::test
 {
 // Collects JUCE assertion messages (the test binary logs assertions instead of ignoring them).
@@ -47,5 +49,25 @@ public:
 
 private:
     juce::File folder;
+};
+} // namespace quelma::test
+
+namespace quelma::test
+{
+// A host transport that reports a fixed tempo, or no tempo at all.
+class FixedTempoPlayHead final : public juce::AudioPlayHead
+{
+public:
+    explicit FixedTempoPlayHead (std::optional<double> tempo) : bpm (tempo) {}
+
+    juce::Optional<PositionInfo> getPosition() const override
+    {
+        PositionInfo info;
+        if (bpm.has_value())
+            info.setBpm (*bpm);
+        return info;
+    }
+
+    std::optional<double> bpm;
 };
 } // namespace quelma::test

@@ -1,0 +1,218 @@
+// What plug-in validators check, done through the built VST3 in a VST3 host.
+
+#include "HostedPlugin.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+
+using namespace quelma::test;
+
+namespace
+{
+struct OutputCheck
+{
+    bool finite = true;
+    bool withinUnity = true;
+    bool subnormal = false;
+    float peak = 0.0f;
+
+    void add (const juce::AudioBuffer<float>& buffer)
+    {
+        for (int c = 0; c < buffer.getNumChannels(); ++c)
+            for (int i = 0; i < buffer.getNumSamples(); ++i)
+            {
+                const float x = buffer.getSample (c, i);
+                finite = finite && std::isfinite (x);
+                withinUnity = withinUnity && std::abs (x) <= 1.0f;
+                subnormal = subnormal || (x != 0.0f && std::abs (x) < FLT_MIN);
+                peak = std::max (peak, std::abs (x));
+            }
+    }
+};
+
+// Plays a chord through a hosted instance for a number of samples in blocks of one size.
+OutputCheck play (juce::AudioPluginInstance& plugin, int blockSize, int totalSamples, bool withNotes,
+                  const std::function<void (int)>& beforeBlock = nullptr)
+{
+    OutputCheck check;
+    juce::AudioBuffer<float> buffer (plugin.getTotalNumOutputChannels(), blockSize);
+    juce::MidiBuffer midi;
+
+    for (int done = 0; done < totalSamples || done == 0; done += juce::jmax (blockSize, 1))
+    {
+        midi.clear();
+        if (withNotes && done == 0)
+            for (int note : { 48, 55, 60, 64 })
+                midi.addEvent (juce::MidiMessage::noteOn (1, note, 0.9f), 0);
+        if (withNotes && done < totalSamples / 2 && done + blockSize >= totalSamples / 2)
+            for (int note : { 48, 55, 60, 64 })
+                midi.addEvent (juce::MidiMessage::noteOff (1, note), 0);
+
+        if (beforeBlock)
+            beforeBlock (done);
+
+        buffer.setSize (buffer.getNumChannels(), blockSize, false, false, true);
+        plugin.processBlock (buffer, midi);
+        check.add (buffer);
+
+        if (blockSize == 0)
+            break;
+    }
+
+    return check;
+}
+
+void playSynthMode (juce::AudioPluginInstance& plugin)
+{
+    if (auto* mode = findHostedParameter (plugin, "Engine Mode"))
+        mode->setValueNotifyingHost (0.0f); // "SYNTH"
+}
+} // namespace
+
+TEST (HostValidation, OpensAndClosesManyInstances)
+{
+    std::vector<std::unique_ptr<juce::AudioPluginInstance>> instances;
+    for (int i = 0; i < 12; ++i)
+    {
+        instances.push_back (loadBuiltVst3());
+        ASSERT_NE (instances.back(), nullptr);
+    }
+
+    // Close in an order other than the opening one, then open and close one at a time.
+    for (size_t i = 0; i < instances.size(); i += 2)
+        instances[i].reset();
+    instances.clear();
+
+    for (int i = 0; i < 12; ++i)
+    {
+        auto plugin = loadBuiltVst3();
+        ASSERT_NE (plugin, nullptr);
+        plugin->prepareToPlay (44100.0, 256);
+        plugin->releaseResources();
+    }
+}
+
+TEST (HostValidation, ProcessesAtEveryRateAndBlockSizeWithoutRelease)
+{
+    auto plugin = loadBuiltVst3();
+    ASSERT_NE (plugin, nullptr);
+    playSynthMode (*plugin);
+
+    for (double rate : { 22050.0, 44100.0, 48000.0, 96000.0, 192000.0 })
+        for (int block : { 1, 17, 64, 512, 4096, 8192 })
+        {
+            SCOPED_TRACE (juce::String (rate) + " Hz, block " + juce::String (block));
+            plugin->prepareToPlay (rate, block);
+
+            const auto check = play (*plugin, block, (int) (rate * (block == 1 ? 0.05 : 0.25)), true);
+            EXPECT_TRUE (check.finite);
+            EXPECT_TRUE (check.withinUnity);
+
+            // A block of 0 samples is legal.
+            juce::AudioBuffer<float> empty (2, 0);
+            juce::MidiBuffer midi;
+            plugin->processBlock (empty, midi);
+        }
+
+    plugin->releaseResources();
+}
+
+TEST (HostValidation, RandomAutomationEvery32SamplesWhileNotesPlay)
+{
+    auto plugin = loadBuiltVst3();
+    ASSERT_NE (plugin, nullptr);
+    plugin->prepareToPlay (48000.0, 32);
+
+    // Ours only: the wrapper's bypass and MIDI CC parameters follow our 99.
+    const auto& parameters = plugin->getParameters();
+    juce::Random random (20261217);
+
+    const auto check = play (*plugin, 32, 48000 * 6, true, [&] (int)
+    {
+        for (int i = 0; i < 99; ++i)
+            if (random.nextInt (8) == 0)
+                parameters[i]->setValueNotifyingHost (random.nextFloat());
+    });
+
+    EXPECT_TRUE (check.finite);
+    EXPECT_TRUE (check.withinUnity);
+}
+
+TEST (HostValidation, NoSubnormalsOnceItFallsSilent)
+{
+    auto plugin = loadBuiltVst3();
+    ASSERT_NE (plugin, nullptr);
+    playSynthMode (*plugin);
+    plugin->prepareToPlay (48000.0, 512);
+
+    const auto sounding = play (*plugin, 512, 48000, true);
+    EXPECT_TRUE (sounding.finite);
+
+    // The release, the delay and the reverb die away over a long silence.
+    const auto silence = play (*plugin, 512, 48000 * 20, false);
+    EXPECT_FALSE (silence.subnormal);
+    EXPECT_TRUE (silence.finite);
+}
+
+TEST (HostValidation, StateSavedChangedAndRestoredSavesTheSameBytes)
+{
+    auto plugin = loadBuiltVst3();
+    ASSERT_NE (plugin, nullptr);
+    plugin->prepareToPlay (48000.0, 512);
+
+    const auto& parameters = plugin->getParameters();
+    juce::Random random (42);
+    for (int i = 0; i < 99; ++i)
+        parameters[i]->setValueNotifyingHost (random.nextFloat());
+
+    juce::MemoryBlock saved;
+    plugin->getStateInformation (saved);
+    ASSERT_GT (saved.getSize(), 8u);
+
+    for (int i = 0; i < 99; ++i)
+        parameters[i]->setValueNotifyingHost (random.nextFloat());
+
+    plugin->setStateInformation (saved.getData(), (int) saved.getSize());
+    juce::MemoryBlock again;
+    plugin->getStateInformation (again);
+    EXPECT_EQ (saved, again);
+
+    // A second instance restored from the bytes saves them back unchanged, too.
+    auto other = loadBuiltVst3();
+    ASSERT_NE (other, nullptr);
+    other->setStateInformation (saved.getData(), (int) saved.getSize());
+    juce::MemoryBlock fromOther;
+    other->getStateInformation (fromOther);
+    EXPECT_EQ (saved, fromOther);
+}
+
+TEST (HostValidation, PlaysInMonoAndStereoLayouts)
+{
+    for (const auto& set : { juce::AudioChannelSet::mono(), juce::AudioChannelSet::stereo() })
+    {
+        SCOPED_TRACE (set.getDescription());
+        auto plugin = loadBuiltVst3();
+        ASSERT_NE (plugin, nullptr);
+
+        auto layout = plugin->getBusesLayout();
+        layout.getChannelSet (false, 0) = set;
+        ASSERT_TRUE (plugin->setBusesLayout (layout));
+        EXPECT_EQ (plugin->getTotalNumOutputChannels(), set.size());
+
+        playSynthMode (*plugin);
+        plugin->prepareToPlay (48000.0, 512);
+        const auto check = play (*plugin, 512, 48000, true);
+        EXPECT_TRUE (check.finite);
+        EXPECT_TRUE (check.withinUnity);
+        plugin->releaseResources();
+    }
+
+    auto plugin = loadBuiltVst3();
+    ASSERT_NE (plugin, nullptr);
+    auto layout = plugin->getBusesLayout();
+    layout.getChannelSet (false, 0) = juce::AudioChannelSet::create5point1();
+    EXPECT_FALSE (plugin->setBusesLayout (layout));
+}

@@ -1,0 +1,182 @@
+// Pins stretches of the voice's output for a few patches, so that a change meant only to make the
+// voice faster is proven to keep its sound. The values came from the plain per-sample voice; the
+// disabled test below prints them again.
+
+#include "TestSupport.h"
+#include "VoiceRig.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <iterator>
+
+using namespace quelma::test;
+
+namespace
+{
+constexpr int goldenLength = 2048;
+constexpr int goldenStride = 8;
+constexpr int goldenPoints = goldenLength / goldenStride;
+constexpr float goldenTolerance = 1.0e-4f;
+
+struct GoldenScene
+{
+    const char* name;
+    juce::AudioBuffer<float> (*render)();
+};
+
+juce::AudioBuffer<float> defaultPatchOneNote()
+{
+    VoiceRig rig;
+    return rig.render (goldenLength, { { 0, 60, 100 } });
+}
+
+juce::AudioBuffer<float> wideUnisonTwoNotes()
+{
+    VoiceRig rig (48000.0, 512, 2);
+    auto& p = rig.patch;
+    p.unisonVoices = 7;
+    p.detune = 0.6f;
+    p.spread = 0.8f;
+    p.osc1Wave = 2;
+    p.osc2Wave = 3;
+    p.osc2Semitone = 7.0f;
+    p.noiseLevel = 0.15f;
+    p.coreAmount = 0.6f;
+    p.drive = 0.5f;
+    p.resonance = 0.7f;
+    p.filterType = 1;
+    p.cutoffHz = 300.0f;
+    return rig.render (goldenLength, { { 0, 52, 127 }, { 700, 64, 70 } });
+}
+
+juce::AudioBuffer<float> monoGlideWithVibrato()
+{
+    VoiceRig rig;
+    auto& p = rig.patch;
+    p.unisonVoices = 3;
+    p.osc1Wave = 0;
+    p.osc1Octave = 1.0f;
+    p.osc2Wave = 1;
+    p.lfo2Amount = 0.5f;
+    p.lfo2RateHz = 20.0f;
+    p.lfo1Amount = 0.6f;
+    p.lfo1RateHz = 13.0f;
+    p.filterType = 2;
+    p.cutoffHz = 1200.0f;
+    p.resonance = 0.5f;
+    p.coreAmount = 0.0f;
+    auto& voice = rig.voice();
+    p.applyTo (voice);
+
+    juce::AudioBuffer<float> out (2, goldenLength);
+    out.clear();
+    voice.startMonoNote (60, 0.9f, true, 0.01f);
+    voice.renderVoice (out, 0, 600, true);
+    p.applyTo (voice);
+    voice.startMonoNote (67, 0.5f, true, 0.01f);
+    voice.renderVoice (out, 600, 700, true);
+    voice.startMonoNote (55, 0.7f, false, 0.0f);
+    p.applyTo (voice);
+    voice.renderVoice (out, 1300, goldenLength - 1300, true);
+    return out;
+}
+
+juce::AudioBuffer<float> fullModMatrixInPieces()
+{
+    // Prepared for 128 samples and rendered in blocks of 300 at 44.1 kHz.
+    VoiceRig rig (44100.0, 128);
+    auto& p = rig.patch;
+    const int sources[] { 0, 1, 2, 1 };
+    const float amounts[] { 0.7f, -0.5f, 0.8f, 0.9f };
+    for (int slot = 0; slot < 4; ++slot)
+    {
+        p.modSources[slot] = sources[slot];
+        p.modAmounts[slot] = amounts[slot];
+    }
+    p.lfo1RateHz = 17.0f;
+    p.lfo2RateHz = 9.0f;
+    p.unisonVoices = 5;
+    p.detune = 0.35f;
+    p.osc1Wave = 3;
+    p.osc1Fine = -12.0f;
+    p.subLevel = 0.5f;
+    p.resonance = 0.4f;
+    p.filterEnvAmount = -0.6f;
+    p.cutoffHz = 5000.0f;
+    return rig.render (goldenLength, { { 0, 45, 80 } }, 300);
+}
+
+juce::AudioBuffer<float> movingParameters()
+{
+    VoiceRig rig (48000.0, 256);
+    auto& p = rig.patch;
+    p.unisonVoices = 4;
+    p.osc2Octave = -1.0f;
+    p.osc2Fine = 3.0f;
+    return rig.render (goldenLength, { { 0, 67, 110 }, { 1536, 67, 0 } }, 0,
+                       [&] (int start)
+                       {
+                           p.cutoffHz = 400.0f + 10.0f * (float) start;
+                           p.osc1Level = start < 1024 ? 0.9f : 0.2f;
+                           p.drive = start < 768 ? 0.0f : 0.9f;
+                           p.spread = start < 512 ? 0.2f : 1.0f;
+                           p.detune = start < 1280 ? 0.1f : 0.5f;
+                           p.ampRelease = 0.01f;
+                       });
+}
+
+const GoldenScene scenes[] {
+    { "default patch, one note", defaultPatchOneNote },  { "wide unison, two notes", wideUnisonTwoNotes },
+    { "mono glide with vibrato", monoGlideWithVibrato }, { "full mod matrix in pieces", fullModMatrixInPieces },
+    { "moving parameters", movingParameters },
+};
+
+// clang-format off
+const float golden[][2][goldenPoints] {
+#include "VoiceGoldenValues.inc"
+};
+// clang-format on
+} // namespace
+
+TEST (VoiceGolden, OutputMatchesThePinnedSamples)
+{
+    static_assert (std::size (golden) == std::size (scenes));
+
+    for (size_t s = 0; s < std::size (scenes); ++s)
+    {
+        SCOPED_TRACE (scenes[s].name);
+        const auto out = scenes[s].render();
+
+        int mismatches = 0;
+        for (int c = 0; c < 2; ++c)
+            for (int k = 0; k < goldenPoints; ++k)
+            {
+                const float expected = golden[s][c][k];
+                const float actual = out.getSample (c, k * goldenStride);
+                if (std::abs (actual - expected) > goldenTolerance && ++mismatches <= 5)
+                    ADD_FAILURE() << "channel " << c << ", sample " << k * goldenStride << ": " << actual
+                                  << " instead of " << expected;
+            }
+
+        EXPECT_EQ (mismatches, 0);
+    }
+}
+
+// Prints the values of VoiceGoldenValues.inc (run with --gtest_also_run_disabled_tests).
+TEST (VoiceGolden, DISABLED_PrintPinnedSamples)
+{
+    for (const auto& scene : scenes)
+    {
+        const auto out = scene.render();
+        std::printf ("    // %s\n    {\n", scene.name);
+        for (int c = 0; c < 2; ++c)
+        {
+            std::printf ("        {");
+            for (int k = 0; k < goldenPoints; ++k)
+                std::printf ("%s%.9ef,", k % 6 == 0 ? "\n            " : " ", out.getSample (c, k * goldenStride));
+            std::printf ("\n        },\n");
+        }
+        std::printf ("    },\n");
+    }
+}

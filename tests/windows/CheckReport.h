@@ -26,7 +26,7 @@ public:
 
     void note (const juce::String& text) { std::cout << "     " << text << std::endl; }
 
-    int printTally () const
+    int printTally() const
     {
         std::cout << numPassed << " passed, " << numFailed << " failed";
         if (numSkipped > 0)
@@ -39,7 +39,7 @@ private:
     static void print (const char* verdict, const juce::String& what, const juce::String& detail)
     {
         std::cout << verdict << ": " << what;
-        if (detail.isNotEmpty ())
+        if (detail.isNotEmpty())
             std::cout << " (" << detail << ")";
         std::cout << std::endl;
     }

@@ -12,8 +12,8 @@ constexpr unsigned char pngSignature[] = { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1a
 
 juce::uint32 readBigEndian32 (const unsigned char* bytes)
 {
-    return ((juce::uint32)bytes[0] << 24) | ((juce::uint32)bytes[1] << 16) | ((juce::uint32)bytes[2] << 8) |
-           (juce::uint32)bytes[3];
+    return ((juce::uint32) bytes[0] << 24) | ((juce::uint32) bytes[1] << 16) | ((juce::uint32) bytes[2] << 8) |
+           (juce::uint32) bytes[3];
 }
 
 // Walks the chunks after a signature. Any byte run can contain the signature by chance; only a
@@ -25,13 +25,13 @@ EmbeddedPng readPngAt (const unsigned char* start, size_t available)
 
     while (position + 12 <= available)
     {
-        const auto chunkLength = (size_t)readBigEndian32 (start + position);
+        const auto chunkLength = (size_t) readBigEndian32 (start + position);
         if (chunkLength > available - position - 12)
             return {};
 
         const auto* typeAndData = start + position + 4;
         const auto storedChecksum = readBigEndian32 (typeAndData + 4 + chunkLength);
-        checksumsMatch = checksumsMatch && crc32 (0, typeAndData, (uInt)(4 + chunkLength)) == storedChecksum;
+        checksumsMatch = checksumsMatch && crc32 (0, typeAndData, (uInt) (4 + chunkLength)) == storedChecksum;
         position += 12 + chunkLength;
 
         if (std::memcmp (typeAndData, "IEND", 4) == 0)
@@ -45,8 +45,8 @@ EmbeddedPng readPngAt (const unsigned char* start, size_t available)
 std::vector<EmbeddedPng> findEmbeddedPngs (const juce::MemoryBlock& binary)
 {
     std::vector<EmbeddedPng> images;
-    const auto* bytes = static_cast<const unsigned char*> (binary.getData ());
-    const auto size = binary.getSize ();
+    const auto* bytes = static_cast<const unsigned char*> (binary.getData());
+    const auto size = binary.getSize();
 
     for (size_t offset = 0; offset + sizeof (pngSignature) <= size;)
     {
@@ -57,13 +57,13 @@ std::vector<EmbeddedPng> findEmbeddedPngs (const juce::MemoryBlock& binary)
         }
 
         auto image = readPngAt (bytes + offset, size - offset);
-        if (image.bytes.isEmpty ())
+        if (image.bytes.isEmpty())
         {
             offset += sizeof (pngSignature);
             continue;
         }
 
-        offset += image.bytes.getSize ();
+        offset += image.bytes.getSize();
         images.push_back (std::move (image));
     }
 

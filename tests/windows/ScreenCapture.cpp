@@ -6,11 +6,11 @@ namespace quelma::windows_check
 {
 juce::Image captureScreenArea (juce::Rectangle<int> area)
 {
-    if (area.isEmpty ())
+    if (area.isEmpty())
         return {};
 
-    const auto width = area.getWidth ();
-    const auto height = area.getHeight ();
+    const auto width = area.getWidth();
+    const auto height = area.getHeight();
     HDC screen = GetDC (nullptr);
     HDC memory = CreateCompatibleDC (screen);
 
@@ -30,9 +30,9 @@ juce::Image captureScreenArea (juce::Rectangle<int> area)
     {
         auto* previous = SelectObject (memory, bitmap);
 
-        if (BitBlt (memory, 0, 0, width, height, screen, area.getX (), area.getY (), SRCCOPY))
+        if (BitBlt (memory, 0, 0, width, height, screen, area.getX(), area.getY(), SRCCOPY))
         {
-            GdiFlush ();
+            GdiFlush();
             image = juce::Image (juce::Image::RGB, width, height, false);
             juce::Image::BitmapData pixels (image, juce::Image::BitmapData::writeOnly);
             const auto* source = static_cast<const juce::uint32*> (bits);
@@ -42,7 +42,7 @@ juce::Image captureScreenArea (juce::Rectangle<int> area)
                 {
                     const auto bgrx = source[y * width + x];
                     pixels.setPixelColour (
-                        x, y, juce::Colour ((juce::uint8) (bgrx >> 16), (juce::uint8) (bgrx >> 8), (juce::uint8)bgrx));
+                        x, y, juce::Colour ((juce::uint8) (bgrx >> 16), (juce::uint8) (bgrx >> 8), (juce::uint8) bgrx));
                 }
         }
 

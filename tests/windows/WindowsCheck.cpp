@@ -35,11 +35,11 @@ public:
             assertions.add (message);
     }
 
-    juce::StringArray take ()
+    juce::StringArray take()
     {
         const juce::ScopedLock lock (mutex);
         auto taken = assertions;
-        assertions.clear ();
+        assertions.clear();
         return taken;
     }
 
@@ -50,7 +50,7 @@ private:
 
 juce::AudioProcessorParameter* findParameter (juce::AudioPluginInstance& plugin, const juce::String& title)
 {
-    for (auto* parameter : plugin.getParameters ())
+    for (auto* parameter : plugin.getParameters())
         if (parameter->getName (200) == title)
             return parameter;
 
@@ -60,9 +60,9 @@ juce::AudioProcessorParameter* findParameter (juce::AudioPluginInstance& plugin,
 // Runs one empty block, which hands pending parameter changes to the instrument.
 void processSilence (juce::AudioPluginInstance& plugin)
 {
-    juce::AudioBuffer<float> buffer (juce::jmax (2, plugin.getTotalNumOutputChannels ()), blockSize);
+    juce::AudioBuffer<float> buffer (juce::jmax (2, plugin.getTotalNumOutputChannels()), blockSize);
     juce::MidiBuffer midi;
-    buffer.clear ();
+    buffer.clear();
     plugin.processBlock (buffer, midi);
 }
 
@@ -75,27 +75,27 @@ struct Measurement
 
 Measurement playNote (juce::AudioPluginInstance& plugin, int note, double heldSeconds, double releaseSeconds)
 {
-    juce::AudioBuffer<float> buffer (juce::jmax (2, plugin.getTotalNumOutputChannels ()), blockSize);
+    juce::AudioBuffer<float> buffer (juce::jmax (2, plugin.getTotalNumOutputChannels()), blockSize);
     juce::MidiBuffer midi;
-    midi.addEvent (juce::MidiMessage::noteOn (1, note, (juce::uint8)100), 0);
+    midi.addEvent (juce::MidiMessage::noteOn (1, note, (juce::uint8) 100), 0);
 
     Measurement result;
     double sumOfSquares = 0.0;
     long numHeldSamples = 0;
-    const auto heldBlocks = (int)std::ceil (heldSeconds * sampleRate / blockSize);
-    const auto allBlocks = heldBlocks + (int)std::ceil (releaseSeconds * sampleRate / blockSize);
+    const auto heldBlocks = (int) std::ceil (heldSeconds * sampleRate / blockSize);
+    const auto allBlocks = heldBlocks + (int) std::ceil (releaseSeconds * sampleRate / blockSize);
 
     for (int block = 0; block < allBlocks; ++block)
     {
         if (block == heldBlocks)
             midi.addEvent (juce::MidiMessage::noteOff (1, note), 0);
 
-        buffer.clear ();
+        buffer.clear();
         plugin.processBlock (buffer, midi);
-        midi.clear ();
+        midi.clear();
 
-        for (int channel = 0; channel < buffer.getNumChannels (); ++channel)
-            for (int i = 0; i < buffer.getNumSamples (); ++i)
+        for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
+            for (int i = 0; i < buffer.getNumSamples(); ++i)
             {
                 const auto sample = buffer.getSample (channel, i);
                 if (!std::isfinite (sample))
@@ -107,13 +107,13 @@ Measurement playNote (juce::AudioPluginInstance& plugin, int note, double heldSe
                 if (block < heldBlocks)
                 {
                     result.peak = juce::jmax (result.peak, std::abs (sample));
-                    sumOfSquares += (double)sample * sample;
+                    sumOfSquares += (double) sample * sample;
                     ++numHeldSamples;
                 }
             }
     }
 
-    result.rms = numHeldSamples > 0 ? std::sqrt (sumOfSquares / (double)numHeldSamples) : 0.0;
+    result.rms = numHeldSamples > 0 ? std::sqrt (sumOfSquares / (double) numHeldSamples) : 0.0;
     return result;
 }
 
@@ -138,20 +138,20 @@ void checkIdentity (CheckReport& report, const juce::PluginDescription& descript
 
 void checkParameters (CheckReport& report, juce::AudioPluginInstance& plugin)
 {
-    const auto& parameters = plugin.getParameters ();
-    const auto expectedCount = (int)quelma::test::expectedLayout.size () + wrapperParameters;
-    report.check (parameters.size () == expectedCount, "the host sees every parameter",
-                  juce::String (parameters.size ()) + " hosted, " + juce::String (expectedCount) + " expected");
+    const auto& parameters = plugin.getParameters();
+    const auto expectedCount = (int) quelma::test::expectedLayout.size() + wrapperParameters;
+    report.check (parameters.size() == expectedCount, "the host sees every parameter",
+                  juce::String (parameters.size()) + " hosted, " + juce::String (expectedCount) + " expected");
 
     juce::StringArray wrongTitles;
-    for (size_t i = 0; i < quelma::test::expectedLayout.size () && (int)i < parameters.size (); ++i)
+    for (size_t i = 0; i < quelma::test::expectedLayout.size() && (int) i < parameters.size(); ++i)
     {
         const juce::String expected (quelma::test::expectedLayout[i].name);
-        if (parameters[(int)i]->getName (200) != expected)
-            wrongTitles.add (expected + " is \"" + parameters[(int)i]->getName (200) + "\"");
+        if (parameters[(int) i]->getName (200) != expected)
+            wrongTitles.add (expected + " is \"" + parameters[(int) i]->getName (200) + "\"");
     }
 
-    report.check (wrongTitles.isEmpty (), "every parameter has its title, in order", wrongTitles.joinIntoString ("; "));
+    report.check (wrongTitles.isEmpty(), "every parameter has its title, in order", wrongTitles.joinIntoString ("; "));
 }
 
 void checkSynthNote (CheckReport& report, juce::AudioPluginInstance& plugin)
@@ -162,7 +162,7 @@ void checkSynthNote (CheckReport& report, juce::AudioPluginInstance& plugin)
 
     engineMode->setValueNotifyingHost (0.0f);
     processSilence (plugin);
-    const auto modeText = engineMode->getText (engineMode->getValue (), 100);
+    const auto modeText = engineMode->getText (engineMode->getValue(), 100);
     report.check (modeText == "SYNTH", "Engine Mode is set to SYNTH", modeText);
 
     const auto measured = playNote (plugin, 60, 0.5, 1.0);
@@ -177,7 +177,7 @@ void checkStateRoundTrip (CheckReport& report, juce::AudioPluginInstance& plugin
     if (!report.check (cutoff != nullptr, "the host finds the Cutoff parameter"))
         return;
 
-    const auto original = cutoff->getValue ();
+    const auto original = cutoff->getValue();
     const auto changed = original > 0.5f ? 0.2f : 0.8f;
 
     juce::MemoryBlock originalState;
@@ -187,17 +187,17 @@ void checkStateRoundTrip (CheckReport& report, juce::AudioPluginInstance& plugin
     juce::MemoryBlock changedState;
     plugin.getStateInformation (changedState);
 
-    report.check (originalState.getSize () > 0 && changedState != originalState,
+    report.check (originalState.getSize() > 0 && changedState != originalState,
                   "the saved state follows a parameter change",
-                  juce::String ((int)originalState.getSize ()) + " and " + juce::String ((int)changedState.getSize ()) +
+                  juce::String ((int) originalState.getSize()) + " and " + juce::String ((int) changedState.getSize()) +
                       " bytes");
 
-    plugin.setStateInformation (originalState.getData (), (int)originalState.getSize ());
+    plugin.setStateInformation (originalState.getData(), (int) originalState.getSize());
     processSilence (plugin);
-    const auto restoredOriginal = cutoff->getValue ();
-    plugin.setStateInformation (changedState.getData (), (int)changedState.getSize ());
+    const auto restoredOriginal = cutoff->getValue();
+    plugin.setStateInformation (changedState.getData(), (int) changedState.getSize());
     processSilence (plugin);
-    const auto restoredChanged = cutoff->getValue ();
+    const auto restoredChanged = cutoff->getValue();
 
     report.check (std::abs (restoredOriginal - original) < 1.0e-4f && std::abs (restoredChanged - changed) < 1.0e-4f,
                   "restoring a saved state brings back its Cutoff",
@@ -207,7 +207,7 @@ void checkStateRoundTrip (CheckReport& report, juce::AudioPluginInstance& plugin
 
 void checkEditor (CheckReport& report, juce::AudioPluginInstance& plugin, const juce::File& screenshotFolder)
 {
-    std::unique_ptr<juce::AudioProcessorEditor> editor (plugin.createEditorIfNeeded ());
+    std::unique_ptr<juce::AudioProcessorEditor> editor (plugin.createEditorIfNeeded());
     if (!report.check (editor != nullptr, "the instrument opens its editor"))
         return;
 
@@ -215,36 +215,36 @@ void checkEditor (CheckReport& report, juce::AudioPluginInstance& plugin, const 
     editor->addToDesktop (juce::ComponentPeer::windowHasTitleBar);
     editor->setVisible (true);
     editor->toFront (false);
-    juce::MessageManager::getInstance ()->runDispatchLoopUntil (3000);
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (3000);
 
-    auto* peer = editor->getPeer ();
-    report.check (editor->isShowing () && peer != nullptr && !editor->getBounds ().isEmpty (),
+    auto* peer = editor->getPeer();
+    report.check (editor->isShowing() && peer != nullptr && !editor->getBounds().isEmpty(),
                   "the editor window is on screen",
-                  juce::String (editor->getWidth ()) + " x " + juce::String (editor->getHeight ()));
-    report.check (peer != nullptr && childWindowDepth (peer->getNativeHandle ()) >= 2,
+                  juce::String (editor->getWidth()) + " x " + juce::String (editor->getHeight()));
+    report.check (peer != nullptr && childWindowDepth (peer->getNativeHandle()) >= 2,
                   "the plug-in's view is embedded in the host's window");
 
-    const auto area = juce::Desktop::getInstance ().getDisplays ().logicalToPhysical (editor->getScreenBounds ());
+    const auto area = juce::Desktop::getInstance().getDisplays().logicalToPhysical (editor->getScreenBounds());
     const auto capture = captureScreenArea (area);
     std::set<juce::uint32> colours;
-    for (int y = 0; y < capture.getHeight () && colours.size () < 64; y += 2)
-        for (int x = 0; x < capture.getWidth () && colours.size () < 64; x += 2)
-            colours.insert (capture.getPixelAt (x, y).getARGB ());
+    for (int y = 0; y < capture.getHeight() && colours.size() < 64; y += 2)
+        for (int x = 0; x < capture.getWidth() && colours.size() < 64; x += 2)
+            colours.insert (capture.getPixelAt (x, y).getARGB());
 
-    report.check (colours.size () >= 8, "the editor draws its controls",
-                  juce::String ((int)colours.size ()) + (colours.size () >= 64 ? "+" : "") + " colours on screen");
+    report.check (colours.size() >= 8, "the editor draws its controls",
+                  juce::String ((int) colours.size()) + (colours.size() >= 64 ? "+" : "") + " colours on screen");
 
-    if (capture.isValid () && screenshotFolder != juce::File ())
+    if (capture.isValid() && screenshotFolder != juce::File())
     {
         const auto file = screenshotFolder.getChildFile ("editor-under-wine.png");
-        file.deleteFile ();
+        file.deleteFile();
         juce::FileOutputStream stream (file);
-        if (stream.openedOk () && juce::PNGImageFormat ().writeImageToStream (capture, stream))
-            report.note ("screenshot of the editor: " + file.getFullPathName ());
+        if (stream.openedOk() && juce::PNGImageFormat().writeImageToStream (capture, stream))
+            report.note ("screenshot of the editor: " + file.getFullPathName());
     }
 
-    editor->removeFromDesktop ();
-    editor.reset ();
+    editor->removeFromDesktop();
+    editor.reset();
 }
 
 void checkArtwork (CheckReport& report, const juce::File& moduleFile)
@@ -252,22 +252,22 @@ void checkArtwork (CheckReport& report, const juce::File& moduleFile)
     juce::MemoryBlock binary;
     if (!moduleFile.loadFileAsData (binary))
     {
-        report.check (false, "the embedded PNG artwork decodes", "cannot read " + moduleFile.getFullPathName ());
+        report.check (false, "the embedded PNG artwork decodes", "cannot read " + moduleFile.getFullPathName());
         return;
     }
 
     const auto images = findEmbeddedPngs (binary);
-    if (images.empty ())
+    if (images.empty())
     {
         report.skip ("the embedded PNG artwork decodes", "the plug-in embeds no PNG images yet");
         return;
     }
 
     juce::StringArray failures, sizes;
-    for (size_t i = 0; i < images.size (); ++i)
+    for (size_t i = 0; i < images.size(); ++i)
     {
         const auto name =
-            "image " + juce::String ((int)i + 1) + " of " + juce::String ((int)images[i].bytes.getSize ()) + " bytes";
+            "image " + juce::String ((int) i + 1) + " of " + juce::String ((int) images[i].bytes.getSize()) + " bytes";
         if (!images[i].intact)
         {
             failures.add (name + " is damaged");
@@ -275,16 +275,16 @@ void checkArtwork (CheckReport& report, const juce::File& moduleFile)
         }
 
         juce::MemoryInputStream stream (images[i].bytes, false);
-        const auto image = juce::PNGImageFormat ().decodeImage (stream);
-        if (image.isValid () && image.getWidth () > 0 && image.getHeight () > 0)
-            sizes.add (juce::String (image.getWidth ()) + "x" + juce::String (image.getHeight ()));
+        const auto image = juce::PNGImageFormat().decodeImage (stream);
+        if (image.isValid() && image.getWidth() > 0 && image.getHeight() > 0)
+            sizes.add (juce::String (image.getWidth()) + "x" + juce::String (image.getHeight()));
         else
             failures.add (name + " does not decode");
     }
 
-    report.check (failures.isEmpty (), "every embedded PNG image decodes",
-                  failures.isEmpty () ? juce::String ((int)images.size ()) + " images: " + sizes.joinIntoString (", ")
-                                      : failures.joinIntoString (", "));
+    report.check (failures.isEmpty(), "every embedded PNG image decodes",
+                  failures.isEmpty() ? juce::String ((int) images.size()) + " images: " + sizes.joinIntoString (", ")
+                                     : failures.joinIntoString (", "));
 }
 } // namespace
 
@@ -301,21 +301,21 @@ int main (int argc, char** argv)
     juce::Logger::setCurrentLogger (&assertionCatcher);
 
     const juce::File bundle{ juce::String (argv[1]) };
-    const juce::File screenshotFolder (argc > 2 ? juce::String (argv[2]) : juce::String ());
+    const juce::File screenshotFolder (argc > 2 ? juce::String (argv[2]) : juce::String());
     CheckReport report;
 
     // JUCE's Windows host loads the module inside the bundle rather than the bundle folder.
     const auto module =
-        bundle.getChildFile ("Contents").getChildFile ("x86_64-win").getChildFile (bundle.getFileName ());
-    report.check (bundle.isDirectory () && module.existsAsFile (), "the bundle holds its Windows x64 module",
-                  module.getFullPathName ());
+        bundle.getChildFile ("Contents").getChildFile ("x86_64-win").getChildFile (bundle.getFileName());
+    report.check (bundle.isDirectory() && module.existsAsFile(), "the bundle holds its Windows x64 module",
+                  module.getFullPathName());
 
     juce::VST3PluginFormat format;
     juce::OwnedArray<juce::PluginDescription> descriptions;
-    format.findAllTypesForFile (descriptions, module.getFullPathName ());
+    format.findAllTypesForFile (descriptions, module.getFullPathName());
 
-    if (report.check (descriptions.size () == 1, "the module describes one plug-in",
-                      juce::String (descriptions.size ()) + " found"))
+    if (report.check (descriptions.size() == 1, "the module describes one plug-in",
+                      juce::String (descriptions.size()) + " found"))
     {
         checkIdentity (report, *descriptions[0]);
 
@@ -324,7 +324,7 @@ int main (int argc, char** argv)
 
         if (report.check (plugin != nullptr, "a host creates the instrument", error))
         {
-            plugin->enableAllBuses ();
+            plugin->enableAllBuses();
             plugin->prepareToPlay (sampleRate, blockSize);
 
             checkParameters (report, *plugin);
@@ -332,16 +332,16 @@ int main (int argc, char** argv)
             checkStateRoundTrip (report, *plugin);
             checkEditor (report, *plugin, screenshotFolder);
 
-            plugin->releaseResources ();
-            plugin.reset ();
+            plugin->releaseResources();
+            plugin.reset();
         }
     }
 
     checkArtwork (report, module);
 
-    const auto assertions = assertionCatcher.take ();
-    report.check (assertions.isEmpty (), "no JUCE assertion fired in the host", assertions.joinIntoString ("; "));
+    const auto assertions = assertionCatcher.take();
+    report.check (assertions.isEmpty(), "no JUCE assertion fired in the host", assertions.joinIntoString ("; "));
 
     juce::Logger::setCurrentLogger (nullptr);
-    return report.printTally ();
+    return report.printTally();
 }

@@ -17,6 +17,9 @@ set(QUELMA_SOURCES
     ${QUELMA_ROOT}/engine/ZirkCoreSaturator.cpp
     ${QUELMA_ROOT}/engine/Sampler.cpp
     ${QUELMA_ROOT}/engine/OneShotLoading.cpp
+    ${QUELMA_ROOT}/engine/SampleFiles.cpp
+    ${QUELMA_ROOT}/engine/StateBlock.cpp
+    ${QUELMA_ROOT}/engine/ParameterState.cpp
     ${QUELMA_ROOT}/presets/PresetApply.cpp
     ${QUELMA_ROOT}/presets/PresetFiles.cpp)
 
@@ -66,6 +69,10 @@ function(quelma_add_core_library target)
     # Consumers see the same headers and configuration without compiling JUCE again.
     target_include_directories(${target} INTERFACE $<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>)
     target_compile_definitions(${target} INTERFACE $<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>)
+
+    if(QUELMA_FUZZ)
+        target_compile_options(${target} PUBLIC -fsanitize=fuzzer-no-link)
+    endif()
 
     if(QUELMA_SANITIZERS)
         target_compile_options(${target} PUBLIC -fsanitize=${QUELMA_SANITIZERS} -fno-omit-frame-pointer

@@ -47,6 +47,7 @@ void QUELMAAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock
     lastSampleFilterCutoff = -1.0f;
     lastSampleFilterResonance = -1.0f;
     lastSampleFilterType = -1;
+    prepareSampleFilters();
 
     sampleStartSmoother.reset (rate, 0.015);
     sampleLoopStartSmoother.reset (rate, 0.015);

@@ -66,6 +66,16 @@ public:
 
     bool loadOneShot (const juce::File& file);
     void clearOneShot();
+    // Loads the sample a restored state or preset file names, refusing anything but an absolute
+    // path to a regular file; clears the loaded sample when it cannot load that one, so a later
+    // save never carries another project's sample along.
+    void restoreOneShotFromPath (const juce::String& storedPath);
+
+    // The loaded sample as the editor shows it; safe while a host restores its state on another thread.
+    std::shared_ptr<const OneShotData> getDisplayOneShot() const;
+    juce::String getOneShotName() const;
+    juce::String getOneShotPath() const;
+    bool isOneShotLoaded() const;
 
     void applyFactoryPreset (int index);
     bool loadPresetFromFile (const juce::File& file);
@@ -89,6 +99,9 @@ public:
     void releaseAllSampleVoices();
     void removeSampleHeldNote (int note);
     float readSampleInterpolated (int channel, double position) const;
+    void takePendingOneShot();
+    void updateSampleFilter();
+    void prepareSampleFilters();
 
     //==============================================================================
     juce::AudioProcessorValueTreeState parameters;
@@ -102,6 +115,10 @@ public:
     float samplePolyGain = 1.0f;
     int sampleHeldNotes[32] {};
     int numSampleHeldNotes = 0;
+    float sampleNoteGains[128] {}; // note-on velocity / 127 of each key, for a mono fall-back
+    // Guards displayOneShot, oneShotName, oneShotPath and oneShotLoaded (use the accessors from
+    // other threads); the audio thread never takes it.
+    juce::CriticalSection oneShotDisplayLock;
     juce::String oneShotName;
     juce::String oneShotPath;
     bool oneShotLoaded = false;

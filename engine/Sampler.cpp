@@ -1,14 +1,527 @@
 #include "engine/PluginProcessor.h"
 
-void QUELMAAudioProcessor::renderOneShot (juce::MidiBuffer&, juce::AudioBuffer<float>&) {}
-void QUELMAAudioProcessor::startSampleVoice (int, float) {}
-void QUELMAAudioProcessor::glideSampleVoice (int) {}
-double QUELMAAudioProcessor::getSamplePitchRatio (int) const { return 1.0; }
+#include <cmath>
+
+namespace
+{
+// Keeps a value in [low, high]; a NaN gives low, so a bad parameter value cannot reach a position.
+template <typename T> T limit (T low, T high, T value) noexcept
+{
+    return value >= low ? (value <= high ? value : high) : low;
+}
+
+float interpolate (const juce::AudioBuffer<float>& buffer, int channel, double position) noexcept
+{
+    const int last = buffer.getNumSamples() - 1;
+    const double p = limit (0.0, (double) last, position);
+    const int i = (int) p;
+    const int j = juce::jmin (i + 1, last);
+    const float* x = buffer.getReadPointer (juce::jlimit (0, buffer.getNumChannels() - 1, channel));
+    return x[i] + (x[j] - x[i]) * (float) (p - (double) i);
+}
+
+// Above 0.82 the sampler's output bends smoothly towards 1 without reaching it.
+float softClip (float x) noexcept
+{
+    const float magnitude = std::abs (x);
+    if (magnitude <= 0.82f)
+        return x;
+
+    return std::copysign (0.82f + 0.18f * std::tanh ((magnitude - 0.82f) / 0.18f), x);
+}
+
+// What every voice of one block shares.
+struct SampleBlock
+{
+    bool reverse = false, loop = false;
+    double startPos = 0.0, endPos = 0.0, loopPos = 0.0;
+    double sampleRate = 44100.0;
+    float polyGain = 1.0f, previousPolyGain = 1.0f, level = 1.0f;
+    float releaseStep = 0.0f, rampStep = 1.0f;
+};
+
+// Renders one voice into the scratch channels for the block samples [first, first + count), with
+// scratch index 0 at block sample first. Stops early when the voice ends.
+void renderSampleVoice (SampleVoice& voice, const juce::AudioBuffer<float>& sample, const SampleBlock& block,
+                        double crossfade, float* const* scratch, int numChannels, int first, int count)
+{
+    const int sampleChannels = sample.getNumChannels();
+    const double C = crossfade;
+    const double D = block.endPos - C;
+    const double E = block.loopPos + C;
+    constexpr float halfPi = juce::MathConstants<float>::halfPi;
+
+    for (int n = 0; n < count; ++n)
+    {
+        double F = voice.position;
+        const double H = juce::jmax (std::abs (voice.increment) * block.sampleRate * 0.004, 1.0);
+        float G = 1.0f;
+
+        if (! block.reverse)
+        {
+            if (F >= block.endPos)
+            {
+                if (! block.loop)
+                {
+                    voice.active = false;
+                    return;
+                }
+
+                voice.position = F = juce::jmin (E, block.endPos - 1.0);
+            }
+
+            if (F < block.startPos + H)
+                G = (float) limit (0.0, 1.0, (F - block.startPos) / H);
+            if (! block.loop && F > block.endPos - H)
+                G *= (float) limit (0.0, 1.0, (block.endPos - F) / H);
+        }
+        else
+        {
+            if (block.loop)
+            {
+                if (F <= block.loopPos)
+                    voice.position = F = juce::jmax (D, block.loopPos + 1.0);
+            }
+            else if (F <= block.startPos)
+            {
+                voice.active = false;
+                return;
+            }
+
+            if (F > block.endPos - H)
+                G = (float) limit (0.0, 1.0, (block.endPos - F) / H);
+            if (! block.loop && F < block.startPos + H)
+                G *= (float) limit (0.0, 1.0, (F - block.startPos) / H);
+        }
+
+        if (voice.glideStepsLeft > 0)
+        {
+            voice.increment *= voice.glideMultiplier;
+            if (--voice.glideStepsLeft == 0)
+                voice.increment = voice.glideTargetIncrement;
+        }
+
+        if (voice.releasing)
+        {
+            voice.releaseGain -= block.releaseStep;
+            if (voice.releaseGain <= 0.0f)
+            {
+                voice.releasing = false;
+                voice.active = false;
+                return;
+            }
+
+            G *= voice.releaseGain;
+        }
+
+        const int i = first + n;
+        const float ramp =
+            block.previousPolyGain + (block.polyGain - block.previousPolyGain) * (float) (i + 1) * block.rampStep;
+        const float amp = ramp * block.level * voice.gain * G;
+
+        // The loop's crossfade: approaching the loop's far edge, the signal from the other edge
+        // fades in (equal power), so the jump lands where the faded-in signal already was.
+        bool crossfading = false;
+        double otherPosition = 0.0;
+        float t = 0.0f;
+
+        if (block.loop)
+        {
+            if (! block.reverse && F >= D && F < block.endPos)
+            {
+                crossfading = true;
+                t = (float) limit (0.0, 1.0, (F - D) / C);
+                otherPosition = juce::jmin (F - D + block.loopPos, block.endPos - 1.0);
+            }
+            else if (block.reverse && F > block.loopPos && F <= E)
+            {
+                crossfading = true;
+                t = (float) limit (0.0, 1.0, (E - F) / C);
+                otherPosition = juce::jmax (block.endPos - (E - F), block.loopPos + 1.0);
+            }
+        }
+
+        const float fadeIn = crossfading ? std::sin (t * halfPi) : 0.0f;
+        const float fadeOut = crossfading ? std::cos (t * halfPi) : 1.0f;
+
+        for (int c = 0; c < numChannels; ++c)
+        {
+            const int sampleChannel = juce::jmin (c, sampleChannels - 1);
+            float L = interpolate (sample, sampleChannel, F);
+
+            if (crossfading)
+                L = interpolate (sample, sampleChannel, otherPosition) * fadeIn + L * fadeOut;
+
+            scratch[c][n] += amp * L;
+        }
+
+        voice.position += voice.increment;
+    }
+}
+} // namespace
+
+void QUELMAAudioProcessor::prepareSampleFilters()
+{
+    // Each filter keeps its own coefficient object, sized here for a biquad, so that the audio
+    // thread only ever overwrites the values in place.
+    const auto coefficients = juce::dsp::IIR::ArrayCoefficients<float>::makeLowPass (
+        currentSampleRate.load(), (float) (0.25 * currentSampleRate.load()));
+
+    for (auto* filter : { &sampleFilterLeft, &sampleFilterRight })
+    {
+        *filter->coefficients = coefficients;
+        filter->reset();
+    }
+
+    lastSampleFilterCutoff = -1.0f;
+    lastSampleFilterResonance = -1.0f;
+    lastSampleFilterType = -1;
+}
+
+void QUELMAAudioProcessor::takePendingOneShot()
+{
+    if (! oneShotLock.tryEnter())
+        return;
+
+    if (oneShotPending)
+    {
+        // A swap, not an assignment: the previous sample waits in the pending slot until the
+        // next load or clear releases it on that thread.
+        audioOneShot.swap (pendingOneShot);
+        oneShotPending = false;
+
+        for (auto& voice : sampleVoices)
+            voice = SampleVoice();
+
+        sampleFilterLeft.reset();
+        sampleFilterRight.reset();
+        samplePolyGain = 1.0f;
+    }
+
+    oneShotLock.exit();
+}
+
+void QUELMAAudioProcessor::renderOneShot (juce::MidiBuffer& midi, juce::AudioBuffer<float>& buffer)
+{
+    takePendingOneShot();
+
+    if (audioOneShot == nullptr || audioOneShot->buffer.getNumSamples() < 2)
+        return;
+
+    const auto& p = engineParameters;
+    const bool gate = p.sampleGate.isOn();
+    const bool reverse = p.sampleReverse.isOn();
+    const bool loop = p.sampleLoop.isOn();
+    const bool mono = p.monoMode.isOn();
+    const bool legato = p.legato.isOn();
+
+    if (! mono)
+        numSampleHeldNotes = 0;
+
+    // Raw bytes, not MidiMessage: building one for a long SysEx would allocate.
+    for (const auto metadata : midi)
+    {
+        if (metadata.numBytes < 3)
+            continue;
+
+        const auto status = metadata.data[0] & 0xf0;
+        const int note = metadata.data[1] & 0x7f;
+        const int velocity = metadata.data[2] & 0x7f;
+        const float gain = (float) velocity / 127.0f;
+
+        if (status == 0x90 && velocity > 0)
+        {
+            sampleNoteGains[note] = gain;
+
+            if (mono)
+            {
+                removeSampleHeldNote (note);
+                if (numSampleHeldNotes < 32)
+                    sampleHeldNotes[numSampleHeldNotes++] = note;
+
+                bool sounding = false;
+                for (const auto& voice : sampleVoices)
+                    sounding = sounding || (voice.active && ! voice.releasing);
+
+                if (legato && sounding)
+                {
+                    glideSampleVoice (note);
+                }
+                else
+                {
+                    releaseAllSampleVoices();
+                    startSampleVoice (note, gain);
+                }
+            }
+            else
+            {
+                startSampleVoice (note, gain);
+            }
+        }
+        else if (status == 0x80 || status == 0x90)
+        {
+            if (mono)
+            {
+                const bool wasTop = numSampleHeldNotes > 0 && sampleHeldNotes[numSampleHeldNotes - 1] == note;
+                removeSampleHeldNote (note);
+
+                if (numSampleHeldNotes > 0)
+                {
+                    if (wasTop)
+                    {
+                        // The older key comes back with the velocity it was struck with.
+                        const int previous = sampleHeldNotes[numSampleHeldNotes - 1];
+
+                        if (legato)
+                        {
+                            glideSampleVoice (previous);
+                        }
+                        else
+                        {
+                            releaseAllSampleVoices();
+                            startSampleVoice (previous, sampleNoteGains[previous]);
+                        }
+                    }
+                }
+                else if (gate || loop)
+                {
+                    releaseAllSampleVoices();
+                }
+            }
+            else if (gate || loop)
+            {
+                releaseSampleVoicesForNote (note);
+            }
+        }
+    }
+
+    const int numSamples = buffer.getNumSamples();
+
+    sampleStartSmoother.setTargetValue (limit (0.0f, 0.995f, p.sampleStart.value()));
+    sampleLoopStartSmoother.setTargetValue (limit (0.0f, 0.999f, p.sampleLoopStart.value()));
+    sampleEndSmoother.setTargetValue (limit (0.001f, 1.0f, p.sampleEnd.value()));
+    const float start = sampleStartSmoother.skip (numSamples);
+    const float loopStart = sampleLoopStartSmoother.skip (numSamples);
+    const float end = sampleEndSmoother.skip (numSamples);
+
+    // The region is at least 0.3 % of the sample long and the loop start lies inside it.
+    const float s = limit (0.0f, 0.997f, start);
+    const float e = end < s + 0.003f ? s + 0.003f : juce::jmin (end, 1.0f);
+    const float l = loopStart < s + 0.0015f ? s + 0.0015f : juce::jmin (e - 0.0015f, loopStart);
+
+    const auto& sample = audioOneShot->buffer;
+    const double last = (double) (sample.getNumSamples() - 1);
+
+    int activeVoices = 0;
+    for (const auto& voice : sampleVoices)
+        activeVoices += voice.active ? 1 : 0;
+
+    if (activeVoices == 0)
+        return;
+
+    const double rate = currentSampleRate.load();
+
+    SampleBlock block;
+    block.reverse = reverse;
+    block.loop = loop;
+    block.startPos = last * (double) s;
+    block.endPos = last * (double) e;
+    block.loopPos = last * (double) l;
+    block.sampleRate = rate;
+    block.polyGain = 1.0f / std::pow ((float) activeVoices, 0.35f);
+    block.previousPolyGain = samplePolyGain;
+    block.level = limit (0.0f, 1.0f, p.sampleLevel.value()) * 1.1f;
+    block.releaseStep = 1.0f / (float) juce::jmax (0.012 * rate, 16.0);
+    block.rampStep = 1.0f / (float) juce::jmax (numSamples, 1);
+
+    // The scratch buffer is sized in prepareToPlay; a longer block than promised is rendered in
+    // pieces rather than growing it here.
+    const int numChannels = juce::jmin (buffer.getNumChannels(), sampleScratchBuffer.getNumChannels());
+    const int chunkLength = sampleScratchBuffer.getNumSamples();
+    if (numChannels == 0 || chunkLength == 0)
+        return;
+
+    double crossfades[8];
+    for (int v = 0; v < 8; ++v)
+        crossfades[v] = juce::jmax (1.0, juce::jmin (0.2 * juce::jmax (block.endPos - block.loopPos, 1.0),
+                                                     std::abs (sampleVoices[v].increment) * rate * 0.012));
+
+    updateSampleFilter();
+
+    for (int first = 0; first < numSamples; first += chunkLength)
+    {
+        const int count = juce::jmin (chunkLength, numSamples - first);
+        sampleScratchBuffer.clear (0, count);
+        float* const* scratch = sampleScratchBuffer.getArrayOfWritePointers();
+
+        for (int v = 0; v < 8; ++v)
+            if (sampleVoices[v].active)
+                renderSampleVoice (sampleVoices[v], sample, block, crossfades[v], scratch, numChannels, first, count);
+
+        if (numChannels >= 1)
+            for (int i = 0; i < count; ++i)
+                scratch[0][i] = sampleFilterLeft.processSample (scratch[0][i]);
+
+        if (numChannels >= 2)
+            for (int i = 0; i < count; ++i)
+                scratch[1][i] = sampleFilterRight.processSample (scratch[1][i]);
+
+        for (int c = 0; c < numChannels; ++c)
+        {
+            float* x = scratch[c];
+
+            for (int i = 0; i < count; ++i)
+            {
+                if (! std::isfinite (x[i]))
+                {
+                    x[i] = 0.0f;
+                    sampleFilterLeft.reset();
+                    sampleFilterRight.reset();
+                }
+
+                x[i] = softClip (x[i]);
+            }
+
+            buffer.addFrom (c, first, sampleScratchBuffer, c, 0, count);
+        }
+    }
+
+    samplePolyGain = block.polyGain;
+}
+
+void QUELMAAudioProcessor::updateSampleFilter()
+{
+    const auto& p = engineParameters;
+    const double rate = currentSampleRate.load();
+    const float cutoff = p.cutoff.value();
+    const float fc = cutoff >= 30.0f ? juce::jmin (cutoff, (float) (0.45 * rate)) : 30.0f;
+    const float r = limit (0.0f, 1.0f, p.resonance.value());
+    const int type = p.filterType.integer();
+
+    if (type == lastSampleFilterType && std::abs (fc - lastSampleFilterCutoff) <= 0.5f &&
+        std::abs (r - lastSampleFilterResonance) <= 0.0005f)
+        return;
+
+    using Maker = juce::dsp::IIR::ArrayCoefficients<float>;
+    const float q = 0.707f + 3.0f * r;
+    const auto coefficients = type == 1   ? Maker::makeHighPass (rate, fc, q)
+                              : type == 2 ? Maker::makeBandPass (rate, fc, q)
+                                          : Maker::makeLowPass (rate, fc, q);
+
+    *sampleFilterLeft.coefficients = coefficients;
+    *sampleFilterRight.coefficients = coefficients;
+    lastSampleFilterCutoff = fc;
+    lastSampleFilterResonance = r;
+    lastSampleFilterType = type;
+}
+
+void QUELMAAudioProcessor::startSampleVoice (int note, float gain)
+{
+    if (audioOneShot == nullptr || audioOneShot->buffer.getNumSamples() < 2)
+        return;
+
+    SampleVoice* chosen = nullptr;
+
+    for (auto& voice : sampleVoices)
+        if (! voice.active)
+        {
+            chosen = &voice;
+            break;
+        }
+
+    if (chosen == nullptr)
+        for (auto& voice : sampleVoices)
+            if (voice.releasing && (chosen == nullptr || voice.age < chosen->age))
+                chosen = &voice;
+
+    if (chosen == nullptr)
+        for (auto& voice : sampleVoices)
+            if (chosen == nullptr || voice.age < chosen->age)
+                chosen = &voice;
+
+    const auto& p = engineParameters;
+    const double last = (double) (audioOneShot->buffer.getNumSamples() - 1);
+    const double ratio = std::abs (getSamplePitchRatio (note));
+    const float st = limit (0.0f, 1.0f, p.sampleStart.value());
+    const float sampleEnd = p.sampleEnd.value();
+    const float en = sampleEnd < st ? st : limit (0.0f, 1.0f, sampleEnd);
+
+    auto& voice = *chosen;
+    voice.active = true;
+    voice.releasing = false;
+    voice.releaseGain = 1.0f;
+    voice.glideStepsLeft = 0;
+    voice.note = note;
+    voice.gain = gain;
+
+    if (p.sampleReverse.isOn())
+    {
+        voice.increment = -ratio;
+        voice.position = (double) en * last;
+    }
+    else
+    {
+        voice.increment = ratio;
+        voice.position = (double) st * last;
+    }
+
+    voice.glideTargetIncrement = voice.increment;
+    voice.age = ++sampleVoiceCounter;
+}
+
+void QUELMAAudioProcessor::glideSampleVoice (int note)
+{
+    const double target = std::abs (getSamplePitchRatio (note));
+    const double glideSeconds = limit (0.0, 60.0, (double) engineParameters.glide.value());
+    const int steps = (int) (glideSeconds * currentSampleRate.load());
+
+    for (auto& voice : sampleVoices)
+    {
+        if (! voice.active || voice.releasing)
+            continue;
+
+        voice.note = note;
+        voice.glideTargetIncrement = voice.increment < 0.0 ? -target : target;
+
+        if (steps <= 1)
+        {
+            voice.increment = voice.glideTargetIncrement;
+            voice.glideStepsLeft = 0;
+        }
+        else
+        {
+            // An even glide in pitch: the rate moves by the same factor every sample.
+            voice.glideMultiplier = std::pow (target / juce::jmax (std::abs (voice.increment), 1.0e-6), 1.0 / steps);
+            voice.glideStepsLeft = steps;
+        }
+    }
+}
+
+double QUELMAAudioProcessor::getSamplePitchRatio (int note) const
+{
+    const auto& p = engineParameters;
+    float semitones = p.sampleTune.value() + p.sampleFine.value() / 100.0f;
+
+    if (p.sampleKeytrack.isOn())
+        semitones += (float) (note - p.sampleRoot.integer());
+
+    if (! std::isfinite (semitones))
+        semitones = 0.0f;
+
+    const double fileRate = audioOneShot != nullptr ? audioOneShot->sampleRate : 44100.0;
+    return std::pow (2.0, (double) semitones / 12.0) * fileRate / currentSampleRate.load();
+}
 
 void QUELMAAudioProcessor::releaseSampleVoicesForNote (int note)
 {
     if (note >= 0)
+    {
+        for (auto& voice : sampleVoices)
+            if (voice.active && ! voice.releasing && voice.note == note)
+                voice.releasing = true;
+
         return;
+    }
 
     bool anyActive = false;
     for (auto& voice : sampleVoices)
@@ -22,6 +535,27 @@ void QUELMAAudioProcessor::releaseSampleVoicesForNote (int note)
         numSampleHeldNotes = 0;
 }
 
-void QUELMAAudioProcessor::releaseAllSampleVoices() {}
-void QUELMAAudioProcessor::removeSampleHeldNote (int) {}
-float QUELMAAudioProcessor::readSampleInterpolated (int, double) const { return 0.0f; }
+void QUELMAAudioProcessor::releaseAllSampleVoices()
+{
+    for (auto& voice : sampleVoices)
+        if (voice.active && ! voice.releasing)
+            voice.releasing = true;
+}
+
+void QUELMAAudioProcessor::removeSampleHeldNote (int note)
+{
+    int kept = 0;
+    for (int i = 0; i < numSampleHeldNotes; ++i)
+        if (sampleHeldNotes[i] != note)
+            sampleHeldNotes[kept++] = sampleHeldNotes[i];
+
+    numSampleHeldNotes = kept;
+}
+
+float QUELMAAudioProcessor::readSampleInterpolated (int channel, double position) const
+{
+    if (audioOneShot == nullptr || audioOneShot->buffer.getNumSamples() < 1)
+        return 0.0f;
+
+    return interpolate (audioOneShot->buffer, channel, position);
+}

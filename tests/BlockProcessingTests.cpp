@@ -212,3 +212,147 @@ TEST (BlockProcessing, NoAllocationsWhileNotesPlayUnderRandomAutomation)
     EXPECT_LE (peak (out, 0), 1.0f);
     EXPECT_LE (peak (out, 1), 1.0f);
 }
+
+namespace
+{
+// A dry synth with one plain saw and no random drift, so that pitch and level are exact.
+std::unique_ptr<QUELMAAudioProcessor> makePlainSaw()
+{
+    auto processor = makeDrySynth();
+    for (const auto& [id, value] : { std::pair<const char*, float> { "OSC2_ON", 0.0f }, { "SUB_LEVEL", 0.0f },
+                                     { "ZIRK_CORE", 0.0f }, { "DRIVE", 0.0f }, { "F_AMOUNT", 0.0f },
+                                     { "A_SUSTAIN", 1.0f } })
+        setParameter (*processor, id, value);
+    return processor;
+}
+
+// Rate of a slow pitch modulation: the times of the upward zero crossings of a sine give its
+// period cycle by cycle, and the period itself crosses its mean once per modulation cycle.
+double vibratoRate (const juce::AudioBuffer<float>& audio, int start, double sampleRate)
+{
+    const float* x = audio.getReadPointer (0);
+    std::vector<double> times, periods;
+    double previous = -1.0;
+    for (int i = start + 1; i < audio.getNumSamples(); ++i)
+        if (x[i - 1] < 0.0f && x[i] >= 0.0f)
+        {
+            const double t = (i - 1 + x[i - 1] / (x[i - 1] - x[i])) / sampleRate;
+            if (previous >= 0.0)
+            {
+                times.push_back (t);
+                periods.push_back (t - previous);
+            }
+            previous = t;
+        }
+
+    double mean = 0.0;
+    for (double p : periods)
+        mean += p;
+    mean /= (double) periods.size();
+
+    std::vector<double> crossings;
+    for (size_t i = 1; i < periods.size(); ++i)
+        if (periods[i - 1] < mean && periods[i] >= mean)
+            crossings.push_back (times[i]);
+
+    if (crossings.size() < 2)
+        return 0.0;
+    return (double) (crossings.size() - 1) / (crossings.back() - crossings.front());
+}
+} // namespace
+
+TEST (BlockProcessing, SynthNoteSoundsAtItsPitchAndReleases)
+{
+    for (double rate : { 44100.0, 48000.0, 96000.0 })
+        for (int note : { 45, 69, 81 })
+        {
+            SCOPED_TRACE (juce::String (rate) + " Hz, note " + juce::String (note));
+            auto processor = makePlainSaw();
+            RenderOptions options;
+            options.sampleRate = rate;
+            const auto out = render (*processor, { { 0.0, note, 0.8f }, { 0.5, note, 0.0f } }, 1.5, options);
+
+            const double expected = 440.0 * std::pow (2.0, (note - 69) / 12.0);
+            const auto start = (int) (0.2 * rate), length = (int) (0.2 * rate);
+            EXPECT_NEAR (fundamentalFrequency (out, 0, start, length, rate), expected, expected * 1.0e-3);
+            EXPECT_GT (rms (out, 0, start, length), 0.02f);
+
+            // The default release of 0.4 s has died away a second after the note-off.
+            EXPECT_LT (rms (out, 0, (int) (1.45 * rate), (int) (0.05 * rate)), 1.0e-4f);
+        }
+}
+
+TEST (BlockProcessing, SyncedLfoFollowsTheHostTempo)
+{
+    struct Case
+    {
+        double bpm;
+        int division;
+        double expectedHz;
+    };
+
+    const Case cases[] { { 120.0, 2, 2.0 }, { 120.0, 4, 8.0 }, { 150.0, 2, 2.5 }, { 90.0, 1, 0.75 } };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.bpm) + " BPM, division " + juce::String (c.division));
+        auto processor = makePlainSaw();
+        setParameter (*processor, "OSC1_WAVE", 0.0f);
+        setParameter (*processor, "CUTOFF", 20000.0f);
+        setParameter (*processor, "LFO2_AMT", 0.5f);
+        setParameter (*processor, "LFO2_SYNC", 1.0f);
+        setParameter (*processor, "LFO2_SYNC_RATE", (float) c.division);
+        setParameter (*processor, "LFO2_RATE", 13.0f); // ignored while synced
+        FixedTempoPlayHead playHead (c.bpm);
+        processor->setPlayHead (&playHead);
+
+        const auto out = render (*processor, { { 0.0, 69, 0.8f } }, 6.0);
+        EXPECT_NEAR (vibratoRate (out, 4800, 48000.0), c.expectedHz, c.expectedHz * 0.01);
+    }
+}
+
+TEST (BlockProcessing, VelocityDrivesTheLevelThroughTheMatrix)
+{
+    // Velocity as source on the level: 0.25 x (2 v - 1) on the level scale at full amount.
+    for (float velocity : { 1.0f, 0.25f })
+    {
+        SCOPED_TRACE (velocity);
+        const auto level = [velocity] (float amount)
+        {
+            auto processor = makePlainSaw();
+            setParameter (*processor, "MOD1_SOURCE", 2.0f);
+            setParameter (*processor, "MOD1_DEST", 2.0f);
+            setParameter (*processor, "MOD1_AMOUNT", amount);
+            const auto out = render (*processor, { { 0.0, 57, velocity } }, 0.5);
+            return rms (out, 0, 12000, 9600);
+        };
+
+        EXPECT_NEAR (level (1.0f) / level (0.0f), 1.0f + 0.25f * (2.0f * velocity - 1.0f), 2.0e-3f);
+    }
+}
+
+TEST (BlockProcessing, NoteAfterASilencingSwitchStartsFromSilence)
+{
+    // A long release is cut by switching mono mode on and off; the next note on the same voice must
+    // begin at the start of its attack, not where the cut release stood.
+    auto processor = makePlainSaw();
+    setParameter (*processor, "A_ATTACK", 0.05f);
+    setParameter (*processor, "A_RELEASE", 8.0f);
+    processor->setPlayHead (nullptr);
+
+    RenderOptions options;
+    options.beforeBlock = [&] (juce::int64 start, juce::MidiBuffer&)
+    {
+        if (start == 512 * 40)
+            setParameter (*processor, "MONO_MODE", 1.0f);
+        if (start == 512 * 41)
+            setParameter (*processor, "MONO_MODE", 0.0f);
+    };
+
+    const auto out = render (*processor, { { 0.0, 57, 1.0f }, { 0.2, 57, 0.0f }, { 512.0 * 44 / 48000.0, 57, 1.0f } },
+                             1.0, options);
+    const int noteStart = 512 * 44;
+    const float sustained = peak (out, 0, noteStart + 4800, 4800);
+    EXPECT_GT (sustained, 0.05f);
+    EXPECT_LT (peak (out, 0, noteStart, 48), sustained * 0.02f);
+}

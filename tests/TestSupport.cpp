@@ -43,7 +43,8 @@ std::function<void (const std::function<void()>&)> countAllocationsInto (long lo
 
 TemporaryFolder::TemporaryFolder()
     : folder (juce::File::getSpecialLocation (juce::File::tempDirectory)
-                  .getNonexistentChildFile ("quelma-test", "", false))
+                  // ctest runs test processes in parallel: a name of their own, not the first free one
+                  .getNonexistentChildFile ("quelma-test-" + juce::Uuid().toString(), "", false))
 {
     folder.createDirectory();
 }

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Runs the test suite again under AddressSanitizer and UndefinedBehaviorSanitizer, runs the fuzz
+# targets from a generated seed corpus, and runs the concurrency tests under ThreadSanitizer.
+# Expects the Release tree (./scripts/build.sh) to exist: the host-side tests load its VST3.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+export CCACHE_BASEDIR="$PWD"
+jobs="$(nproc)"
+vst3="$PWD/build/QUELMA_artefacts/Release/VST3/QUELMA.vst3"
+fuzz_runs="${QUELMA_FUZZ_RUNS:-4000}"
+
+configure() { # folder sanitizers extra-args...
+    local folder="$1" sanitizers="$2"
+    shift 2
+    if [ ! -f "$folder/build.ninja" ]; then
+        cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize \
+            -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+            -DCMAKE_C_FLAGS_SANITIZE="-O1 -gline-tables-only -DNDEBUG" \
+            -DCMAKE_CXX_FLAGS_SANITIZE="-O1 -gline-tables-only -DNDEBUG" \
+            -DQUELMA_BUILD_PLUGIN=OFF -DQUELMA_BUILD_BENCH=OFF \
+            -DQUELMA_SANITIZERS="$sanitizers" -DQUELMA_VST3_BUNDLE="$vst3" "$@"
+    fi
+}
+
+echo "== AddressSanitizer + UndefinedBehaviorSanitizer: the whole suite"
+configure build-asan "address,undefined" -DQUELMA_FUZZ=ON
+cmake --build build-asan --parallel "$jobs"
+export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+(cd build-asan && ctest --output-on-failure --parallel "$jobs")
+
+echo "== Fuzzing: $fuzz_runs runs per target"
+seeds="$PWD/build-asan/fuzz-seeds"
+rm -rf "$seeds" && ./build-asan/tests/fuzz/quelma_fuzz_seeds "$seeds"
+for pair in FuzzHostState:state FuzzPresetFile:preset FuzzSampleFile:sample; do
+    target="${pair%%:*}" corpus="${pair##*:}"
+    work="$PWD/build-asan/fuzz-corpus/$corpus"
+    rm -rf "$work" && mkdir -p "$work"
+    log="$PWD/build-asan/fuzz-$target.log"
+    echo "-- $target"
+    if ! ./build-asan/tests/fuzz/"$target" -runs="$fuzz_runs" -max_len=65536 -timeout=20 -rss_limit_mb=4096 \
+        -print_final_stats=1 "$work" "$seeds/$corpus" > "$log" 2>&1; then
+        tail -n 60 "$log"
+        exit 1
+    fi
+    grep -E "^(Done|stat::number_of_executed_units)" "$log"
+done
+
+echo "== ThreadSanitizer: the concurrency tests"
+configure build-tsan "thread"
+cmake --build build-tsan --parallel "$jobs" --target quelma_tests
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
+./build-tsan/tests/quelma_tests --gtest_filter='*Concurrent*'

@@ -1,0 +1,349 @@
+#include "OneShotTestFiles.h"
+
+#include "engine/SampleFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <sys/stat.h>
+
+using namespace quelma::test;
+
+namespace
+{
+juce::MemoryBlock readBytes (const juce::File& file)
+{
+    juce::MemoryBlock bytes;
+    file.loadFileAsData (bytes);
+    return bytes;
+}
+
+void writeBytes (const juce::File& file, const juce::MemoryBlock& bytes)
+{
+    ASSERT_TRUE (file.replaceWithData (bytes.getData(), bytes.getSize()));
+}
+
+void putLittleEndian32 (juce::MemoryBlock& bytes, size_t offset, juce::uint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        static_cast<juce::uint8*> (bytes.getData())[offset + (size_t) i] = (juce::uint8) (value >> (8 * i));
+}
+
+size_t findChunk (const juce::MemoryBlock& bytes, const char* name)
+{
+    const auto* data = static_cast<const char*> (bytes.getData());
+    for (size_t i = 12; i + 8 <= bytes.getSize(); ++i)
+        if (std::memcmp (data + i, name, 4) == 0)
+            return i;
+    ADD_FAILURE() << "no " << name << " chunk";
+    return 0;
+}
+
+struct Snapshot
+{
+    std::shared_ptr<const QUELMAAudioProcessor::OneShotData> display;
+    juce::String name, path;
+    bool loaded;
+    int generation;
+};
+
+Snapshot snapshotOf (const QUELMAAudioProcessor& processor)
+{
+    return { processor.getDisplayOneShot(), processor.getOneShotName(), processor.getOneShotPath(),
+             processor.isOneShotLoaded(), processor.oneShotGeneration.load() };
+}
+
+void expectUnchanged (const QUELMAAudioProcessor& processor, const Snapshot& before)
+{
+    const auto now = snapshotOf (processor);
+    EXPECT_EQ (now.display, before.display);
+    EXPECT_EQ (now.name, before.name);
+    EXPECT_EQ (now.path, before.path);
+    EXPECT_EQ (now.loaded, before.loaded);
+    EXPECT_EQ (now.generation, before.generation);
+}
+} // namespace
+
+TEST (OneShotLoading, ReadsEveryBasicFormatWhole)
+{
+    struct Case
+    {
+        const char* fileName;
+        int bits;
+        int channels;
+        double rate;
+        float tolerance; // lossy formats only keep the level
+    };
+
+    const Case cases[]{
+        { "pcm16.wav", 16, 2, 44100.0, 1.0e-4f },  { "pcm24.wav", 24, 1, 48000.0, 1.0e-6f },
+        { "float.wav", 32, 2, 96000.0, 0.0f },     { "pcm16.aiff", 16, 2, 44100.0, 1.0e-4f },
+        { "pcm24.aif", 24, 1, 22050.0, 1.0e-6f },  { "pcm16.flac", 16, 2, 48000.0, 1.0e-4f },
+        { "pcm24.flac", 24, 1, 44100.0, 1.0e-6f }, { "vorbis.ogg", 16, 2, 44100.0, -1.0f },
+    };
+
+    TemporaryFolder folder;
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.fileName);
+        const int frames = 12000;
+        const auto audio = sineWave (c.channels, frames, 441.0, c.rate, 0.5f);
+        const auto file = folder.file (c.fileName);
+        ASSERT_TRUE (writeSampleFile (file, audio, c.rate, c.bits));
+
+        QUELMAAudioProcessor processor;
+        const int generation = processor.oneShotGeneration.load();
+        ASSERT_TRUE (processor.loadOneShot (file));
+
+        EXPECT_TRUE (processor.isOneShotLoaded());
+        EXPECT_EQ (processor.getOneShotName(), file.getFileNameWithoutExtension());
+        EXPECT_EQ (processor.getOneShotPath(), file.getFullPathName());
+        EXPECT_EQ (processor.oneShotGeneration.load(), generation + 1);
+
+        const auto loaded = processor.getDisplayOneShot();
+        ASSERT_NE (loaded, nullptr);
+        EXPECT_EQ (loaded->buffer.getNumChannels(), c.channels);
+        EXPECT_DOUBLE_EQ (loaded->sampleRate, c.rate);
+
+        if (c.tolerance >= 0.0f)
+        {
+            ASSERT_EQ (loaded->buffer.getNumSamples(), frames);
+            for (int ch = 0; ch < c.channels; ++ch)
+                for (int i = 0; i < frames; i += 97)
+                    ASSERT_NEAR (loaded->buffer.getSample (ch, i), audio.getSample (ch, i), c.tolerance);
+        }
+        else
+        {
+            EXPECT_NEAR (loaded->buffer.getNumSamples(), frames, 2048);
+            EXPECT_NEAR (loaded->buffer.getRMSLevel (0, 2000, 8000), 0.5f / std::sqrt (2.0f), 0.02f);
+        }
+
+        // Published for the audio thread, which takes it over at its next block.
+        EXPECT_EQ (processor.pendingOneShot, loaded);
+        EXPECT_TRUE (processor.oneShotPending);
+        EXPECT_EQ (processor.audioOneShot, nullptr);
+    }
+}
+
+TEST (OneShotLoading, RefusedFilesLeaveTheLoadedSampleAsItWas)
+{
+    TemporaryFolder folder;
+    const auto good = folder.file ("good.wav");
+    ASSERT_TRUE (writeSampleFile (good, sineWave (1, 4000, 441.0, 44100.0, 0.5f), 44100.0));
+
+    juce::Random random (42);
+    juce::MemoryBlock noise (20000);
+    random.fillBitsRandomly (noise.getData(), noise.getSize());
+
+    const auto corrupt = folder.file ("corrupt.wav");
+    writeBytes (corrupt, noise);
+
+    const auto noFrames = folder.file ("empty.wav");
+    ASSERT_TRUE (writeSampleFile (noFrames, juce::AudioBuffer<float> (2, 0), 44100.0));
+
+    const auto emptyFile = folder.file ("zero-bytes.wav");
+    ASSERT_TRUE (emptyFile.create());
+
+    const auto headerOnly = folder.file ("header-only.wav");
+    {
+        auto bytes = readBytes (good);
+        bytes.setSize (20);
+        writeBytes (headerOnly, bytes);
+    }
+
+    const auto notAudio = folder.file ("notes.txt");
+    ASSERT_TRUE (notAudio.replaceWithText ("not a sample"));
+
+    // A sample that claims more channels than any sample we keep.
+    const auto manyChannels = folder.file ("many-channels.wav");
+    {
+        auto bytes = readBytes (good);
+        const auto fmt = findChunk (bytes, "fmt ");
+        static_cast<juce::uint8*> (bytes.getData())[fmt + 10] = 200; // channel count, low byte
+        writeBytes (manyChannels, bytes);
+    }
+
+    // A compressed file whose header claims 2^31 - 1 frames: refused before anything is allocated.
+    const auto hugeFlac = folder.file ("huge.flac");
+    {
+        ASSERT_TRUE (writeSampleFile (hugeFlac, sineWave (1, 4000, 441.0, 44100.0, 0.5f), 44100.0));
+        auto bytes = readBytes (hugeFlac);
+        auto* data = static_cast<juce::uint8*> (bytes.getData());
+        ASSERT_EQ (std::memcmp (data, "fLaC", 4), 0);
+        // STREAMINFO starts at byte 8; its 36-bit total sample count ends at byte 25.
+        data[21] = (juce::uint8) (data[21] & 0xf0);
+        data[22] = 0x7f;
+        data[23] = data[24] = data[25] = 0xff;
+        writeBytes (hugeFlac, bytes);
+    }
+
+    const auto fifo = folder.file ("pipe.wav");
+    ASSERT_EQ (mkfifo (fifo.getFullPathName().toRawUTF8(), 0600), 0);
+
+    const juce::File refused[]{ corrupt,
+                                noFrames,
+                                emptyFile,
+                                headerOnly,
+                                notAudio,
+                                manyChannels,
+                                hugeFlac,
+                                fifo,
+                                folder.file ("missing.wav"),
+                                folder.get(),
+                                juce::File ("/dev/zero") };
+
+    QUELMAAudioProcessor processor;
+    ASSERT_TRUE (processor.loadOneShot (good));
+    const auto before = snapshotOf (processor);
+
+    for (const auto& file : refused)
+    {
+        SCOPED_TRACE (file.getFullPathName());
+        EXPECT_FALSE (processor.loadOneShot (file));
+        expectUnchanged (processor, before);
+        EXPECT_EQ (processor.pendingOneShot, before.display);
+    }
+}
+
+TEST (OneShotLoading, AnUncompressedHeaderClaimingMoreThanTheFileHoldsGivesTheFramesPresent)
+{
+    TemporaryFolder folder;
+    const auto audio = sineWave (2, 3000, 441.0, 44100.0, 0.5f);
+    const auto file = folder.file ("lying.wav");
+    ASSERT_TRUE (writeSampleFile (file, audio, 44100.0));
+
+    auto bytes = readBytes (file);
+    putLittleEndian32 (bytes, findChunk (bytes, "data") + 4, 0xfffffff0u); // about 1 G frames of 16-bit stereo
+    writeBytes (file, bytes);
+
+    QUELMAAudioProcessor processor;
+    ASSERT_TRUE (processor.loadOneShot (file));
+    const auto loaded = processor.getDisplayOneShot();
+    ASSERT_NE (loaded, nullptr);
+    EXPECT_GE (loaded->buffer.getNumSamples(), 3000);
+    EXPECT_LE (loaded->buffer.getNumSamples(), 3000 + 64);
+    EXPECT_NEAR (loaded->buffer.getSample (1, 1234), audio.getSample (1, 1234), 1.0e-4f);
+}
+
+TEST (OneShotLoading, StoresNonFiniteSamplesAsZeroAndFixesImplausibleRates)
+{
+    TemporaryFolder folder;
+    auto audio = levelSteps ({ 0.25f }, 100);
+    audio.setSample (0, 10, std::numeric_limits<float>::quiet_NaN());
+    audio.setSample (0, 20, std::numeric_limits<float>::infinity());
+    audio.setSample (0, 30, -std::numeric_limits<float>::infinity());
+
+    const auto file = folder.file ("odd.wav");
+    ASSERT_TRUE (writeSampleFile (file, audio, 8000.0, 32));
+
+    // Claim a rate of 500 Hz in the header.
+    auto bytes = readBytes (file);
+    putLittleEndian32 (bytes, findChunk (bytes, "fmt ") + 12, 500);
+    writeBytes (file, bytes);
+
+    QUELMAAudioProcessor processor;
+    ASSERT_TRUE (processor.loadOneShot (file));
+    const auto loaded = processor.getDisplayOneShot();
+    ASSERT_NE (loaded, nullptr);
+    EXPECT_DOUBLE_EQ (loaded->sampleRate, 44100.0);
+    EXPECT_EQ (loaded->buffer.getSample (0, 10), 0.0f);
+    EXPECT_EQ (loaded->buffer.getSample (0, 20), 0.0f);
+    EXPECT_EQ (loaded->buffer.getSample (0, 30), 0.0f);
+    EXPECT_EQ (loaded->buffer.getSample (0, 40), 0.25f);
+}
+
+TEST (OneShotLoading, EveryLoadAndClearRaisesTheGenerationOnce)
+{
+    TemporaryFolder folder;
+    const auto file = folder.file ("kick.v2.final.wav");
+    ASSERT_TRUE (writeSampleFile (file, levelSteps ({ 0.5f }, 100), 44100.0));
+
+    QUELMAAudioProcessor processor;
+    EXPECT_EQ (processor.oneShotGeneration.load(), 0);
+
+    ASSERT_TRUE (processor.loadOneShot (file));
+    const auto first = processor.getDisplayOneShot();
+    ASSERT_TRUE (processor.loadOneShot (file));
+    EXPECT_EQ (processor.oneShotGeneration.load(), 2);
+    EXPECT_NE (processor.getDisplayOneShot(), first); // a fresh copy each time
+    EXPECT_EQ (processor.getOneShotName(), juce::String ("kick.v2.final"));
+
+    processor.clearOneShot();
+    processor.clearOneShot();
+    EXPECT_EQ (processor.oneShotGeneration.load(), 4);
+    EXPECT_FALSE (processor.isOneShotLoaded());
+    EXPECT_TRUE (processor.getOneShotName().isEmpty());
+    EXPECT_TRUE (processor.getOneShotPath().isEmpty());
+    EXPECT_EQ (processor.getDisplayOneShot(), nullptr);
+    EXPECT_EQ (processor.pendingOneShot, nullptr);
+    EXPECT_TRUE (processor.oneShotPending);
+}
+
+TEST (OneShotLoading, TheAudioThreadSwapsSlotsAndNeverReleasesASample)
+{
+    TemporaryFolder folder;
+    const auto fileA = folder.file ("a.wav");
+    const auto fileB = folder.file ("b.wav");
+    ASSERT_TRUE (writeSampleFile (fileA, levelSteps ({ 0.5f }, 1000), 44100.0));
+    ASSERT_TRUE (writeSampleFile (fileB, levelSteps ({ 0.25f }, 1000), 44100.0));
+
+    auto processor = makeDrySampler();
+    processor->prepareToPlay (48000.0, 256);
+
+    ASSERT_TRUE (processor->loadOneShot (fileA));
+    const std::weak_ptr<const QUELMAAudioProcessor::OneShotData> a = processor->getDisplayOneShot();
+    renderSilence (*processor, 1, 256);
+    EXPECT_EQ (processor->audioOneShot, a.lock());
+    EXPECT_FALSE (processor->oneShotPending);
+
+    ASSERT_TRUE (processor->loadOneShot (fileB));
+    const std::weak_ptr<const QUELMAAudioProcessor::OneShotData> b = processor->getDisplayOneShot();
+
+    // While the loader holds the lock the audio thread plays on with what it has.
+    {
+        const juce::SpinLock::ScopedLockType busy (processor->oneShotLock);
+        renderSilence (*processor, 1, 256);
+        EXPECT_EQ (processor->audioOneShot, a.lock());
+    }
+
+    renderSilence (*processor, 1, 256);
+    EXPECT_EQ (processor->audioOneShot, b.lock());
+    EXPECT_EQ (processor->pendingOneShot, a.lock()); // A waits for the next load or clear to release it
+
+    processor->clearOneShot();
+    EXPECT_TRUE (a.expired()); // released here, on the loading thread
+    renderSilence (*processor, 1, 256);
+    EXPECT_EQ (processor->audioOneShot, nullptr);
+    EXPECT_FALSE (b.expired()); // the audio thread parked it instead of releasing it
+    EXPECT_EQ (processor->pendingOneShot, b.lock());
+}
+
+TEST (OneShotLoading, StoredPathsMustNameARegularFileByAnAbsolutePath)
+{
+    TemporaryFolder folder;
+    const auto file = folder.file ("snare.wav");
+    ASSERT_TRUE (writeSampleFile (file, levelSteps ({ 0.5f }, 100), 44100.0));
+    const auto fifo = folder.file ("pipe.wav");
+    ASSERT_EQ (mkfifo (fifo.getFullPathName().toRawUTF8(), 0600), 0);
+
+    EXPECT_EQ (sampleFileFromStoredPath (file.getFullPathName()), file);
+
+    const juce::String refused[]{ "",
+                                  "snare.wav",
+                                  "./snare.wav",
+                                  "../snare.wav",
+                                  "~/snare.wav",
+                                  "C:\\Samples\\snare.wav",
+                                  folder.get().getFullPathName(),
+                                  fifo.getFullPathName(),
+                                  "/dev/null",
+                                  folder.file ("gone.wav").getFullPathName() };
+
+    for (const auto& path : refused)
+    {
+        SCOPED_TRACE (path);
+        EXPECT_EQ (sampleFileFromStoredPath (path), juce::File());
+    }
+}

@@ -38,7 +38,9 @@ target_compile_definitions(quelma_modules INTERFACE
     JUCE_STRICT_REFCOUNTEDPOINTER=1
     JUCE_MODAL_LOOPS_PERMITTED=0)
 
-if(NOT WIN32)
+if(WIN32)
+    include(${CMAKE_CURRENT_LIST_DIR}/QuelmaWindowsCodecs.cmake)
+else()
     find_package(PkgConfig REQUIRED)
     pkg_check_modules(QUELMA_CODECS REQUIRED IMPORTED_TARGET flac vorbis vorbisenc vorbisfile ogg)
     target_link_libraries(quelma_modules INTERFACE PkgConfig::QUELMA_CODECS)

@@ -3,6 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64)
+#include <emmintrin.h>
+#define QUELMA_VOICE_USES_SSE 1
+#else
+#define QUELMA_VOICE_USES_SSE 0
+#endif
+
 namespace
 {
 constexpr int maxUnison = 7;
@@ -89,6 +96,67 @@ void renderCopies (double* phases, const double* increments, const float* steps,
     }
 }
 
+#if QUELMA_VOICE_USES_SSE
+// The band-limited step correction on four phases at once, for the few samples next to a step.
+inline __m128 polyBlep4 (__m128 t, __m128 dt) noexcept
+{
+    const __m128 one = _mm_set1_ps (1.0f), two = _mm_set1_ps (2.0f);
+    const __m128 afterStep = _mm_cmplt_ps (t, dt);
+    const __m128 beforeStep = _mm_andnot_ps (afterStep, _mm_cmpgt_ps (t, _mm_sub_ps (one, dt)));
+
+    if (_mm_movemask_ps (_mm_or_ps (afterStep, beforeStep)) == 0)
+        return _mm_setzero_ps();
+
+    const __m128 x1 = _mm_div_ps (t, dt);
+    const __m128 after = _mm_sub_ps (_mm_sub_ps (_mm_mul_ps (two, x1), _mm_mul_ps (x1, x1)), one);
+    const __m128 x2 = _mm_div_ps (_mm_sub_ps (t, one), dt);
+    const __m128 before = _mm_add_ps (_mm_add_ps (_mm_mul_ps (x2, x2), _mm_mul_ps (two, x2)), one);
+    return _mm_or_ps (_mm_and_ps (afterStep, after), _mm_and_ps (beforeStep, before));
+}
+
+// Saw or square copies four at a time: the same steps as the single-copy code, in one register.
+template <int wave>
+void renderCopiesFourAtATime (double* phases, const double* increments, const float* steps, float level, float* mix,
+                              int numCopies) noexcept
+{
+    const __m128d oneDouble = _mm_set1_pd (1.0);
+
+    for (int j = 0; j < numCopies; j += 4)
+    {
+        __m128d lowPhases = _mm_loadu_pd (phases + j);
+        __m128d highPhases = _mm_loadu_pd (phases + j + 2);
+        const __m128 p = _mm_movelh_ps (_mm_cvtpd_ps (lowPhases), _mm_cvtpd_ps (highPhases));
+        const __m128 dt = _mm_loadu_ps (steps + j);
+        const __m128 one = _mm_set1_ps (1.0f);
+
+        __m128 value;
+        if constexpr (wave == saw)
+        {
+            value = _mm_sub_ps (_mm_sub_ps (_mm_mul_ps (_mm_set1_ps (2.0f), p), one), polyBlep4 (p, dt));
+        }
+        else
+        {
+            __m128 halfCycleLater = _mm_add_ps (p, _mm_set1_ps (0.5f));
+            halfCycleLater = _mm_sub_ps (halfCycleLater, _mm_and_ps (_mm_cmpge_ps (halfCycleLater, one), one));
+            const __m128 firstHalf = _mm_cmplt_ps (p, _mm_set1_ps (0.5f));
+            const __m128 naive =
+                _mm_or_ps (_mm_and_ps (firstHalf, one), _mm_andnot_ps (firstHalf, _mm_set1_ps (-1.0f)));
+            value = _mm_mul_ps (_mm_sub_ps (_mm_add_ps (naive, polyBlep4 (p, dt)), polyBlep4 (halfCycleLater, dt)),
+                                _mm_set1_ps (0.82f));
+        }
+
+        _mm_storeu_ps (mix + j, _mm_add_ps (_mm_loadu_ps (mix + j), _mm_mul_ps (value, _mm_set1_ps (level))));
+
+        lowPhases = _mm_add_pd (lowPhases, _mm_loadu_pd (increments + j));
+        highPhases = _mm_add_pd (highPhases, _mm_loadu_pd (increments + j + 2));
+        _mm_storeu_pd (phases + j, _mm_sub_pd (lowPhases, _mm_and_pd (_mm_cmpge_pd (lowPhases, oneDouble), oneDouble)));
+        _mm_storeu_pd (phases + j + 2,
+                       _mm_sub_pd (highPhases, _mm_and_pd (_mm_cmpge_pd (highPhases, oneDouble), oneDouble)));
+    }
+}
+#endif
+
+// Phases and increments have room for unisonSlots copies; the increments of unused ones are 0.
 void renderCopies (int wave, double* phases, const double* increments, const float* steps, float level, float* mix,
                    int numCopies) noexcept
 {
@@ -98,10 +166,18 @@ void renderCopies (int wave, double* phases, const double* increments, const flo
         renderCopies<sine> (phases, increments, steps, level, mix, numCopies);
         break;
     case saw:
+#if QUELMA_VOICE_USES_SSE
+        renderCopiesFourAtATime<saw> (phases, increments, steps, level, mix, numCopies);
+#else
         renderCopies<saw> (phases, increments, steps, level, mix, numCopies);
+#endif
         break;
     case square:
+#if QUELMA_VOICE_USES_SSE
+        renderCopiesFourAtATime<square> (phases, increments, steps, level, mix, numCopies);
+#else
         renderCopies<square> (phases, increments, steps, level, mix, numCopies);
+#endif
         break;
     default:
         renderCopies<triangle> (phases, increments, steps, level, mix, numCopies);
@@ -502,6 +578,10 @@ void QuelmaVoice::updatePitches (float note, float pitchOffset, float driftCents
     copyIncrements (base1, osc1Ratio, rate, inverseRate, osc1Increment, osc1Step);
     copyIncrements (base2, osc2Ratio, rate, inverseRate, osc2Increment, osc2Step);
 
+    // Copies beyond the unison count stand still.
+    for (int j = numCopies; j < unisonSlots; ++j)
+        osc1Increment[j] = osc2Increment[j] = 0.0;
+
     // The sub follows the played note an octave down, with a little of the drift and nothing else.
     subIncrement =
         phaseIncrement (440.0 * std::exp2 ((driftCents * 0.15 / 100.0 + note - 12.0 - 69.0) / 12.0), rate, inverseRate);
@@ -584,7 +664,7 @@ void QuelmaVoice::renderSamples (int numSamples, int numOutputChannels, bool isM
         if (note != pitchNote || pitchOffset != pitchOffsetInUse || driftCents != driftInUse)
             updatePitches (note, pitchOffset, driftCents);
 
-        float mix[maxUnison] {};
+        float mix[unisonSlots] {};
         renderCopies (osc1Wave, osc1Phase, osc1Increment, osc1Step, osc1Level.current, mix, numCopies);
         renderCopies (osc2Wave, osc2Phase, osc2Increment, osc2Step, osc2Level.current, mix, numCopies);
 
@@ -611,7 +691,7 @@ void QuelmaVoice::renderSamples (int numSamples, int numOutputChannels, bool isM
         {
             driveInUse = drive.current;
             coreInUse = core;
-            curve = makeCoreCurveSettings (driveInUse, coreInUse);
+            makeCoreCurveSettings (curve, driveInUse, coreInUse);
         }
 
         processOversampledSaturator (oversamplerLeft, oversamplerRight, left, right, curve);

@@ -110,8 +110,8 @@ private:
     void updateFilterCoefficients (float cutoff, float q) noexcept;
     void renderSamples (int numSamples, int numOutputChannels, bool isMono) noexcept;
 
-    double osc1Phase[7] {};
-    double osc2Phase[7] {};
+    double osc1Phase[unisonSlots] {};
+    double osc2Phase[unisonSlots] {};
     double subPhase = 0.0;
     juce::dsp::Oscillator<float> lfo1, lfo2;
     FilterState filterLeft, filterRight;

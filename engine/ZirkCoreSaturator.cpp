@@ -91,12 +91,11 @@ void designHalfBandFir (float (&up)[47], float (&down)[47])
     }
 }
 
-CoreCurveSettings makeCoreCurveSettings (float drive, float core) noexcept
+void makeCoreCurveSettings (CoreCurveSettings& s, float drive, float core) noexcept
 {
     const float d = std::clamp (drive, 0.0f, 1.0f);
     const float c = std::clamp (core, 0.0f, 1.0f);
 
-    CoreCurveSettings s;
     s.preGain = 1.0f + 5.6f * d;
     s.normaliser = std::max (rationalTanh (std::clamp (s.preGain, -3.0f, 3.0f)), 0.001f);
     s.driveMix = 0.76f * d;
@@ -104,6 +103,12 @@ CoreCurveSettings makeCoreCurveSettings (float drive, float core) noexcept
     s.coreGain = 1.0f + 2.25f * c;
     s.coreOutput = std::max (1.0f - 0.2f * c, 0.35f);
     s.coreMix = 0.68f * c;
+}
+
+CoreCurveSettings makeCoreCurveSettings (float drive, float core) noexcept
+{
+    CoreCurveSettings s;
+    makeCoreCurveSettings (s, drive, core);
     return s;
 }
 

@@ -46,6 +46,7 @@ void designHalfBandFir (float (&upCoefficients)[47], float (&downCoefficients)[4
 
 // Settings for a drive amount and a core amount, both clamped to 0..1.
 CoreCurveSettings makeCoreCurveSettings (float drive, float core) noexcept;
+void makeCoreCurveSettings (CoreCurveSettings& settings, float drive, float core) noexcept;
 
 float applyCoreCurve (const CoreCurveSettings& settings, float x) noexcept;
 

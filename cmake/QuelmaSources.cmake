@@ -38,7 +38,9 @@ target_compile_definitions(quelma_modules INTERFACE
     JUCE_STRICT_REFCOUNTEDPOINTER=1
     JUCE_MODAL_LOOPS_PERMITTED=0)
 
-if(NOT WIN32)
+if(WIN32)
+    include(${CMAKE_CURRENT_LIST_DIR}/QuelmaWindowsCodecs.cmake)
+else()
     find_package(PkgConfig REQUIRED)
     pkg_check_modules(QUELMA_CODECS REQUIRED IMPORTED_TARGET flac vorbis vorbisenc vorbisfile ogg)
     target_link_libraries(quelma_modules INTERFACE PkgConfig::QUELMA_CODECS)
@@ -75,7 +77,8 @@ function(quelma_add_core_library target)
 
     if(QUELMA_SANITIZERS)
         target_compile_options(${target} PUBLIC -fsanitize=${QUELMA_SANITIZERS} -fno-omit-frame-pointer
-                                                -fno-sanitize-recover=all)
+                                                -fno-sanitize-recover=all
+                                                -fsanitize-ignorelist=${QUELMA_ROOT}/tests/sanitizer-ignorelist.txt)
         target_link_options(${target} PUBLIC -fsanitize=${QUELMA_SANITIZERS})
     endif()
 endfunction()

@@ -1,20 +1,13 @@
 #include "presets/PresetFiles.h"
 
+#include "engine/ParameterState.h"
 #include "engine/PluginProcessor.h"
-
-#include <cmath>
-#include <filesystem>
+#include "engine/SampleFiles.h"
 
 namespace
 {
 // A preset file holds about a hundred short lines; anything far bigger is not one of ours.
 constexpr juce::int64 maximumPresetFileBytes = 1024 * 1024;
-
-bool isRegularFile (const juce::File& file)
-{
-    std::error_code error;
-    return std::filesystem::is_regular_file (std::filesystem::u8path (file.getFullPathName().toStdString()), error);
-}
 
 bool isDeviceName (const juce::String& name)
 {
@@ -44,7 +37,7 @@ bool isDeviceName (const juce::String& name)
 // The whole file as text; nothing when it is not a plain file of a preset's size.
 juce::String readPresetText (const juce::File& file)
 {
-    if (file.getFullPathName().isEmpty() || ! isRegularFile (file))
+    if (file.getFullPathName().isEmpty() || ! isRegularSampleFile (file))
         return {};
 
     juce::FileInputStream in (file);
@@ -65,19 +58,6 @@ juce::String removeControlCharacters (const juce::String& text)
             result += character;
 
     return result;
-}
-
-// A value the parameter cannot take (not a number, infinite, or beyond a float) is left out, so that
-// its parameter keeps the default it was reset to.
-void dropNonFiniteValues (juce::ValueTree& state)
-{
-    for (int i = state.getNumChildren(); --i >= 0;)
-    {
-        const auto value = state.getChild (i).getProperty ("value");
-
-        if (! value.isVoid() && ! std::isfinite ((float) value))
-            state.removeChild (i, nullptr);
-    }
 }
 
 // Writes beside the target and then renames over it, so that a failed or short write (a full disk, which
@@ -159,39 +139,20 @@ bool QUELMAAudioProcessor::loadPresetFromFile (const juce::File& file)
     if (text.containsIgnoreCase ("<!DOCTYPE"))
         return false;
 
-    auto xml = juce::parseXML (text);
-    const auto stateType = parameters.state.getType().toString();
+    const auto xml = juce::parseXML (text);
 
-    if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (stateType))
+    if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (parameters.state.getType().toString()))
         return false;
-
-    // A root written in another letter case must not rename the live tree.
-    xml->setTagName (stateType);
 
     requestEngineReset();
 
-    auto state = juce::ValueTree::fromXml (*xml);
-    const auto oneShotFilePath = state.getProperty ("ONE_SHOT_PATH").toString();
-
-    if (state.hasProperty ("ONE_SHOT_PATH"))
-        state.removeProperty ("ONE_SHOT_PATH", nullptr);
-
-    if (state.hasProperty ("ONE_SHOT_NAME"))
-        state.removeProperty ("ONE_SHOT_NAME", nullptr);
-
-    dropNonFiniteValues (state);
-
+    const auto samplePath = xml->getStringAttribute ("ONE_SHOT_PATH");
     resetParametersToDefaults();
-    parameters.replaceState (state);
+    parameters.replaceState (parameterStateFromXml (parameters, *xml));
 
-    if (oneShotFilePath.isNotEmpty())
-    {
-        // Only an absolute path to a plain file is worth reading; anything else names no sample.
-        if (juce::File::isAbsolutePath (oneShotFilePath) && isRegularFile (juce::File (oneShotFilePath)))
-            loadOneShot (juce::File (oneShotFilePath));
-        else
-            clearOneShot();
-    }
+    // Without a path the loaded sample stays: a preset need not carry one.
+    if (samplePath.isNotEmpty())
+        restoreOneShotFromPath (samplePath);
 
     // A block that ran while the state was being replaced has taken the first request; start clean again.
     requestEngineReset();

@@ -1,3 +1,4 @@
+#include "OneShotTestFiles.h"
 #include "TestSupport.h"
 #include "presets/FactoryPresets.h"
 
@@ -195,10 +196,9 @@ TEST (ApplyFactoryPreset, ClearsTheModMatrixAndTheSamplerSettingsButKeepsTheLoad
     setParameter (processor, "SAMPLE_TUNE", 7.0f);
     setParameter (processor, "SAMPLE_REVERSE", 1.0f);
 
-    auto sample = std::make_shared<QUELMAAudioProcessor::OneShotData>();
-    processor.displayOneShot = sample;
-    processor.oneShotLoaded = true;
-    processor.oneShotName = "kick";
+    quelma::test::TemporaryFolder folder;
+    quelma::test::loadSample (processor, folder, quelma::test::sineWave (1, 4800, 440.0, 48000.0, 0.5f), 48000.0);
+    const auto sample = processor.getDisplayOneShot();
     const auto generation = processor.oneShotGeneration.load();
 
     processor.applyFactoryPreset (57);
@@ -208,9 +208,9 @@ TEST (ApplyFactoryPreset, ClearsTheModMatrixAndTheSamplerSettingsButKeepsTheLoad
         expectNear (getParameter (processor, parameterID), defaultOf (processor, parameterID), parameterID);
 
     EXPECT_EQ (getParameter (processor, "MOD_MATRIX_ON"), 0.0f);
-    EXPECT_EQ (processor.displayOneShot, sample);
-    EXPECT_TRUE (processor.oneShotLoaded);
-    EXPECT_EQ (processor.oneShotName, "kick");
+    EXPECT_EQ (processor.getDisplayOneShot(), sample);
+    EXPECT_TRUE (processor.isOneShotLoaded());
+    EXPECT_EQ (processor.getOneShotPath(), folder.file ("sample.wav").getFullPathName());
     EXPECT_EQ (processor.oneShotGeneration.load(), generation);
 }
 

@@ -1,3 +1,4 @@
+#include "OneShotTestFiles.h"
 #include "TestSupport.h"
 #include "presets/PresetFiles.h"
 
@@ -5,6 +6,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 
 #if JUCE_LINUX || JUCE_MAC
 #include <csignal>
@@ -138,9 +140,8 @@ TEST (PresetFile, IsWrittenAsTheParameterTreeInIndentedXmlWithCrLfAndNoSampleAtt
 {
     TemporaryFolder folder;
     QUELMAAudioProcessor processor;
-    processor.oneShotLoaded = true;
-    processor.oneShotPath = folder.file ("kick.wav").getFullPathName();
-    processor.oneShotName = "kick";
+    quelma::test::loadSample (processor, folder, quelma::test::sineWave (1, 4800, 440.0, 48000.0, 0.5f), 48000.0);
+    ASSERT_TRUE (processor.isOneShotLoaded());
 
     const auto file = folder.file ("Test.quelma");
     ASSERT_TRUE (processor.savePresetToFile (file));
@@ -169,7 +170,7 @@ TEST (PresetFile, IsWrittenAsTheParameterTreeInIndentedXmlWithCrLfAndNoSampleAtt
         EXPECT_TRUE (child->hasAttribute ("value"));
     }
 
-    EXPECT_EQ (folder.get().getNumberOfChildFiles (juce::File::findFiles), 1);
+    EXPECT_EQ (folder.get().getNumberOfChildFiles (juce::File::findFiles, "*.quelma"), 1);
 }
 
 TEST (PresetFile, LoadingWhatWasSavedRestoresEveryParameter)
@@ -353,8 +354,8 @@ TEST (PresetFile, ValuesAParameterCannotTakeLeaveItsDefaultAndTheRestLoads)
     const auto useDefault = std::numeric_limits<float>::quiet_NaN();
     const Case cases[] = {
         { "nan", useDefault },    { "-nan", useDefault }, { "inf", useDefault }, { "-inf", useDefault },
-        { "1e400", useDefault },  { "1e39", useDefault }, { "1e30", 20000.0f },  { "-1e30", 30.0f },
-        { "99999999", 20000.0f }, { "abc", 30.0f },       { "", 30.0f },         { "640", 640.0f },
+        { "1e400", useDefault },  { "1e39", 20000.0f },   { "1e30", 20000.0f },  { "-1e30", 30.0f },
+        { "99999999", 20000.0f }, { "abc", useDefault },  { "", useDefault },    { "640", 640.0f },
     };
 
     for (const auto& testCase : cases)
@@ -385,21 +386,90 @@ TEST (PresetFile, ValuesAParameterCannotTakeLeaveItsDefaultAndTheRestLoads)
     }
 }
 
-TEST (PresetFile, ASamplePathThatNamesNoFileNeverAsserts)
+TEST (PresetFile, ASamplePathInTheFileLoadsThatSampleOrClearsIt)
 {
     TemporaryFolder folder;
+    const auto otherSample = folder.file ("other.wav");
+    ASSERT_TRUE (
+        quelma::test::writeSampleFile (otherSample, quelma::test::sineWave (1, 4800, 220.0, 48000.0, 0.5f), 48000.0));
+    const auto deletedSample = folder.file ("deleted.wav");
 
-    for (auto* path : { "relative/kick.wav", "kick.wav", "~/kick.wav", "/no/such/file.wav", "/" })
+#if JUCE_LINUX || JUCE_MAC
+    const auto pipe = folder.file ("pipe.wav");
+    ASSERT_EQ (mkfifo (pipe.getFullPathName().toRawUTF8(), 0600), 0);
+#else
+    const auto pipe = deletedSample;
+#endif
+
+    struct Case
     {
-        SCOPED_TRACE (path);
-        const auto file =
-            writeTextFile (folder.file ("Sample.quelma"),
-                           "<PARAMETERS ONE_SHOT_PATH=\"" + juce::String (path) +
-                               "\" ONE_SHOT_NAME=\"kick\"><PARAM id=\"DRIVE\" value=\"0.5\"/></PARAMETERS>");
+        const char* what;
+        std::optional<juce::String> path; // none: the file names no sample
+        juce::String expectedPath;        // empty: no sample loaded afterwards
+    };
+
+    const auto firstPath = folder.file ("sample.wav").getFullPathName();
+    const Case cases[] = {
+        { "no sample named", std::nullopt, firstPath },
+        { "an empty path", juce::String(), firstPath },
+        { "another sample", otherSample.getFullPathName(), otherSample.getFullPathName() },
+        { "a file that is gone", deletedSample.getFullPathName(), {} },
+        { "a folder", folder.get().getFullPathName(), {} },
+        { "a pipe", pipe.getFullPathName(), {} },
+        { "a relative path", juce::String ("other.wav"), {} },
+        { "a home-relative path", juce::String ("~/other.wav"), {} },
+    };
+
+    for (const auto& testCase : cases)
+    {
+        SCOPED_TRACE (testCase.what);
         QUELMAAudioProcessor processor;
+        quelma::test::loadSample (processor, folder, quelma::test::sineWave (1, 4800, 440.0, 48000.0, 0.5f), 48000.0);
+
+        auto root = std::make_unique<juce::XmlElement> ("PARAMETERS");
+
+        if (testCase.path.has_value())
+        {
+            root->setAttribute ("ONE_SHOT_PATH", *testCase.path);
+            root->setAttribute ("ONE_SHOT_NAME", "a name that is never used");
+        }
+
+        auto* drive = root->createNewChildElement ("PARAM");
+        drive->setAttribute ("id", "DRIVE");
+        drive->setAttribute ("value", 0.5);
+        const auto file = folder.file ("Sample.quelma");
+        ASSERT_TRUE (root->writeTo (file));
+
         ASSERT_TRUE (processor.loadPresetFromFile (file));
+        EXPECT_EQ (processor.isOneShotLoaded(), testCase.expectedPath.isNotEmpty());
+        EXPECT_EQ (processor.getOneShotPath(), testCase.expectedPath);
         EXPECT_FALSE (processor.parameters.state.hasProperty ("ONE_SHOT_PATH"));
         EXPECT_FALSE (processor.parameters.state.hasProperty ("ONE_SHOT_NAME"));
         EXPECT_NEAR (getParameter (processor, "DRIVE"), 0.5f, 1.0e-6f);
     }
+}
+
+TEST (PresetFile, AHeldNoteKeepsSoundingWhenALoadIsRefused)
+{
+    TemporaryFolder folder;
+    const auto notAPreset = writeTextFile (folder.file ("Other.quelma"), presetText ("STATE", {}));
+    auto processor = quelma::test::makeDrySynth();
+
+    quelma::test::RenderOptions options;
+    options.sampleRate = 48000.0;
+    std::optional<bool> loaded;
+    options.beforeBlock = [&] (juce::int64 blockStart, juce::MidiBuffer&)
+    {
+        if (blockStart >= 24000 && ! loaded.has_value())
+            loaded = processor->loadPresetFromFile (notAPreset);
+    };
+
+    const auto audio = quelma::test::render (*processor, { { 0.0, 57, 0.8f } }, 1.0, options);
+
+    ASSERT_TRUE (loaded.has_value());
+    EXPECT_FALSE (*loaded);
+    const auto before = quelma::test::rms (audio, 0, 14400, 9600);
+    const auto after = quelma::test::rms (audio, 0, 33600, 9600);
+    EXPECT_GT (before, 0.01f);
+    EXPECT_GT (after, 0.5f * before);
 }

@@ -11,6 +11,18 @@
 
 using namespace quelma::test;
 
+// AddressSanitizer holds freed memory in quarantine, so resident memory says nothing about leaks there.
+#if defined(__SANITIZE_ADDRESS__)
+ #define QUELMA_RESIDENT_MEMORY_IS_MEANINGFUL 0
+#elif defined(__has_feature)
+ #if __has_feature(address_sanitizer)
+  #define QUELMA_RESIDENT_MEMORY_IS_MEANINGFUL 0
+ #endif
+#endif
+#ifndef QUELMA_RESIDENT_MEMORY_IS_MEANINGFUL
+ #define QUELMA_RESIDENT_MEMORY_IS_MEANINGFUL 1
+#endif
+
 namespace
 {
 // Resident memory of this process in bytes.
@@ -118,5 +130,6 @@ TEST (Soak, TenMinutesOfEverythingStaysFiniteAllocationFreeAndFlat)
     EXPECT_TRUE (withinUnity);
     EXPECT_EQ (allocations, 0);
     EXPECT_GT (sumOfSquares, 0.0);
-    EXPECT_LT (residentBytes() - residentAfterWarmUp, 32ll * 1024 * 1024);
+    if (QUELMA_RESIDENT_MEMORY_IS_MEANINGFUL)
+        EXPECT_LT (residentBytes() - residentAfterWarmUp, 32ll * 1024 * 1024);
 }

@@ -3,6 +3,7 @@
 #include "engine/ParameterState.h"
 #include "engine/PluginProcessor.h"
 #include "engine/SampleFiles.h"
+#include "engine/StateBlock.h"
 
 namespace
 {
@@ -137,6 +138,12 @@ bool QUELMAAudioProcessor::loadPresetFromFile (const juce::File& file)
 
     // Our files have no document type; one that declares entities could make the parser read other files.
     if (text.containsIgnoreCase ("<!DOCTYPE"))
+        return false;
+
+    // JUCE's parser loops forever on some malformed text (a declaration inside an element, say):
+    // only plain, shallow XML reaches it.
+    constexpr int maxPresetDepth = 16;
+    if (! isShallowXml (text.toRawUTF8(), text.getNumBytesAsUTF8(), maxPresetDepth))
         return false;
 
     const auto xml = juce::parseXML (text);

@@ -302,6 +302,14 @@ TEST (PresetFile, AFileThatIsNotAPresetChangesNothing)
                                                                                      "<!-- padding -->", 80000))) },
     };
 
+    // A declaration inside the root element sends JUCE's parser round forever.
+    cases.push_back ({ "declaration inside the root",
+                       writeTextFile (folder.file ("Nested.quelma"),
+                                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n<PARAMETERS>\r\n"
+                                      "  <PARAM id=\"ARP_MODE\" value=\"2.0\"/><?xml version=\"1.0\"?>\r"
+                                      "=\"CUTOFF\" value=\"1200\"/><PARAM id=\"ENGINE\" value=\"0.4\"/>\r\n"
+                                      "  <PARAM id=\"A_SUSTAIN\" value=\"0.80E_") });
+
     // A document type naming another file would make the parser read that file (a pipe or a device
     // could never end).
     const auto definitions = writeTextFile (folder.file ("definitions.dtd"), "<!ENTITY cutoff \"700\">");

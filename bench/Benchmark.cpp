@@ -2,8 +2,10 @@
 // real time each one runs. It measures; it does not judge.
 
 #include "harness/RenderHarness.h"
+#include "presets/FactoryPresets.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 
 using namespace quelma::test;
@@ -12,7 +14,7 @@ namespace
 {
 struct Scene
 {
-    const char* name;
+    juce::String name;
     int voices;
     std::function<void (QUELMAAudioProcessor&)> setUp;
 };
@@ -38,9 +40,10 @@ void everythingOn (QUELMAAudioProcessor& p)
         setParameter (p, id, value);
 }
 
-void runScene (const Scene& scene)
+// Seconds of CPU time to render a scene.
+double cpuSecondsFor (const Scene& scene, double seconds)
 {
-    constexpr double sampleRate = 48000.0, seconds = 20.0;
+    constexpr double sampleRate = 48000.0;
     QUELMAAudioProcessor processor;
     scene.setUp (processor);
 
@@ -57,10 +60,37 @@ void runScene (const Scene& scene)
     };
 
     render (processor, heldChord (scene.voices), seconds, options);
+    return cpuSeconds;
+}
 
-    const double samples = seconds * sampleRate;
-    std::printf ("%-44s %3d %12.1f %16.1f\n", scene.name, scene.voices, seconds / cpuSeconds,
-                 cpuSeconds * 1.0e9 / (samples * juce::jmax (1, scene.voices)));
+void runScene (const Scene& scene)
+{
+    constexpr double seconds = 20.0;
+    const double cpuSeconds = cpuSecondsFor (scene, seconds);
+    std::printf ("%-44s %3d %12.1f %16.1f\n", scene.name.toRawUTF8(), scene.voices, seconds / cpuSeconds,
+                 cpuSeconds * 1.0e9 / (seconds * 48000.0 * juce::jmax (1, scene.voices)));
+}
+
+// The factory preset that costs most with eight notes, found with a short render of each.
+int heaviestFactoryPreset()
+{
+    int heaviest = 0;
+    double most = 0.0;
+    for (int index = 0; index < 61; ++index)
+    {
+        const Scene probe { "", 8, [index] (QUELMAAudioProcessor& p)
+                            {
+                                p.applyFactoryPreset (index);
+                                setParameter (p, "ENGINE_MODE", 0);
+                            } };
+        const double cost = cpuSecondsFor (probe, 1.0);
+        if (cost > most)
+        {
+            most = cost;
+            heaviest = index;
+        }
+    }
+    return heaviest;
 }
 } // namespace
 
@@ -68,15 +98,51 @@ int main()
 {
     juce::ScopedJuceInitialiser_GUI juce;
 
-    const Scene scenes[] {
+    // A looping stereo sample for the sampler scene.
+    const auto sampleFile = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                                .getNonexistentChildFile ("quelma-bench", ".wav", false);
+    {
+        juce::AudioBuffer<float> audio (2, 96000);
+        for (int c = 0; c < 2; ++c)
+            for (int i = 0; i < audio.getNumSamples(); ++i)
+                audio.setSample (c, i, 0.5f * std::sin (0.03f * (float) i * (float) (c + 1)));
+        juce::WavAudioFormat wav;
+        std::unique_ptr<juce::AudioFormatWriter> writer (
+            wav.createWriterFor (new juce::FileOutputStream (sampleFile), 48000.0, 2, 24, {}, 0));
+        if (writer != nullptr)
+            writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples());
+    }
+
+    const int heaviest = heaviestFactoryPreset();
+    const auto presetName = juce::String (getFactoryPresets()[(size_t) heaviest].name);
+
+    std::vector<Scene> scenes {
         { "default sound, one note (SYNTH)", 1, [] (QUELMAAudioProcessor& p) { setParameter (p, "ENGINE_MODE", 0); } },
+        { "heaviest factory preset: " + presetName, 8,
+          [heaviest] (QUELMAAudioProcessor& p)
+          {
+              p.applyFactoryPreset (heaviest);
+              setParameter (p, "ENGINE_MODE", 0);
+          } },
         { "unison 7, everything on, 8 notes", 8, everythingOn },
+        { "sampler, 8 looping voices (SAMPLE)", 8,
+          [sampleFile] (QUELMAAudioProcessor& p)
+          {
+              setParameter (p, "ENGINE_MODE", 1);
+              setParameter (p, "SAMPLE_LOOP", 1);
+              p.loadOneShot (sampleFile);
+          } },
     };
+
+    // How the cost grows with the number of voices.
+    for (int voices : { 1, 2, 4, 8 })
+        scenes.push_back ({ "growth: unison 7, everything on", voices, everythingOn });
 
     std::printf ("%-44s %3s %12s %16s\n", "scene (48 kHz, 512-sample blocks, 20 s)", "vox", "x realtime",
                  "ns/voice-sample");
     for (const auto& scene : scenes)
         runScene (scene);
 
+    sampleFile.deleteFile();
     return 0;
 }

@@ -21,6 +21,7 @@ set(QUELMA_SOURCES
     ${QUELMA_ROOT}/engine/StateBlock.cpp
     ${QUELMA_ROOT}/engine/ParameterState.cpp
     ${QUELMA_ROOT}/presets/PresetApply.cpp
+    ${QUELMA_ROOT}/presets/FactoryPresets.cpp
     ${QUELMA_ROOT}/presets/PresetFiles.cpp)
 
 # Every target that compiles the sources links the same JUCE modules with the same options.
@@ -76,7 +77,8 @@ function(quelma_add_core_library target)
 
     if(QUELMA_SANITIZERS)
         target_compile_options(${target} PUBLIC -fsanitize=${QUELMA_SANITIZERS} -fno-omit-frame-pointer
-                                                -fno-sanitize-recover=all)
+                                                -fno-sanitize-recover=all
+                                                -fsanitize-ignorelist=${QUELMA_ROOT}/tests/sanitizer-ignorelist.txt)
         target_link_options(${target} PUBLIC -fsanitize=${QUELMA_SANITIZERS})
     endif()
 endfunction()

@@ -1,3 +1,4 @@
+#include "engine/MidiBytes.h"
 #include "engine/PluginProcessor.h"
 
 #include <cmath>
@@ -91,6 +92,7 @@ void QUELMAAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
     updateHostBpm();
     const double bpm = hostBpm.load();
 
+    midibytes::removeLongMessages (midiMessages, arpScratchBuffer);
     keyboardState.processNextMidiBuffer (midiMessages, 0, numSamples, true);
 
     processMidiLearnAndCcMap (midiMessages);

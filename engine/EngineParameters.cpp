@@ -33,6 +33,14 @@ EngineParameters::EngineParameters (juce::AudioProcessorValueTreeState& t)
       sampleStart (t, "SAMPLE_START"), sampleEnd (t, "SAMPLE_END"), sampleLoopStart (t, "SAMPLE_LOOP_START"),
       sampleLoop (t, "SAMPLE_LOOP"), sampleRoot (t, "SAMPLE_ROOT"), sampleReverse (t, "SAMPLE_REVERSE"),
       sampleKeytrack (t, "SAMPLE_KEYTRACK"), sampleGate (t, "SAMPLE_GATE"),
-      master (t, "MASTER")
+      master (t, "MASTER"),
+      midiCcAssignment { { { t, midiCcMap[0].ccParameterId }, { t, midiCcMap[1].ccParameterId },
+                           { t, midiCcMap[2].ccParameterId }, { t, midiCcMap[3].ccParameterId },
+                           { t, midiCcMap[4].ccParameterId }, { t, midiCcMap[5].ccParameterId },
+                           { t, midiCcMap[6].ccParameterId }, { t, midiCcMap[7].ccParameterId } } },
+      midiCcTarget { { { t, midiCcMap[0].targetParameterId }, { t, midiCcMap[1].targetParameterId },
+                       { t, midiCcMap[2].targetParameterId }, { t, midiCcMap[3].targetParameterId },
+                       { t, midiCcMap[4].targetParameterId }, { t, midiCcMap[5].targetParameterId },
+                       { t, midiCcMap[6].targetParameterId }, { t, midiCcMap[7].targetParameterId } } }
 {
 }

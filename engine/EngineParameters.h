@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/MidiCcMap.h"
 #include "engine/RawParameter.h"
 
 #include <array>
@@ -30,4 +31,7 @@ struct EngineParameters
     RawParameter sampleLevel, sampleTune, sampleFine, sampleStart, sampleEnd, sampleLoopStart;
     RawParameter sampleLoop, sampleRoot, sampleReverse, sampleKeytrack, sampleGate;
     RawParameter master;
+
+    // The controller map resolved row by row: the assigned controller number and the parameter it drives.
+    std::array<RawParameter, midiCcMap.size()> midiCcAssignment, midiCcTarget;
 };

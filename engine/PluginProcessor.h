@@ -2,6 +2,7 @@
 
 #include "engine/EngineParameters.h"
 #include "engine/HeldNoteSet.h"
+#include "engine/QuelmaSynthesiser.h"
 #include "engine/QuelmaVoice.h"
 #include "engine/SampleVoice.h"
 
@@ -130,7 +131,7 @@ public:
         sampleEndSmoother;
     float lastSampleFilterCutoff = -1.0f, lastSampleFilterResonance = -1.0f;
     int lastSampleFilterType = -1;
-    juce::Synthesiser synth;
+    QuelmaSynthesiser synth;
     juce::MidiKeyboardState keyboardState;
     QuelmaVoice monoVoice;
     juce::dsp::Chorus<float> chorus;
@@ -142,6 +143,8 @@ public:
     int arpStepIndex = 0;
     double arpSamplesToNextStep = 0.0;
     int arpCurrentNote = -1;
+    // Used by the audio thread only; seeded from the clock, so random arpeggios differ per run.
+    juce::Random arpRandom;
     std::atomic<float> outputPeakLeft { 0.0f }, outputPeakRight { 0.0f };
     float scopeBuffer[2048] {};
     int scopeWritePosition = 0;

@@ -3,9 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64)
+#include <emmintrin.h>
+#define QUELMA_VOICE_USES_SSE 1
+#else
+#define QUELMA_VOICE_USES_SSE 0
+#endif
+
 namespace
 {
 constexpr int maxUnison = 7;
+constexpr int unisonSlots = QuelmaVoice::unisonSlots;
 constexpr int defaultBlockSize = 512;
 
 bool sameSettings (const juce::ADSR::Parameters& a, const juce::ADSR::Parameters& b) noexcept
@@ -13,44 +21,196 @@ bool sameSettings (const juce::ADSR::Parameters& a, const juce::ADSR::Parameters
     return a.attack == b.attack && a.decay == b.decay && a.sustain == b.sustain && a.release == b.release;
 }
 
-float waveform (int wave, float p, float dt) noexcept
+// One cycle of a waveform in a table read with linear interpolation; 4096 points keep the
+// error below 3e-7 of full scale.
+class WaveTable
 {
-    switch (wave)
+public:
+    template <typename Function> explicit WaveTable (Function&& function)
     {
-    case 0:
-        return std::sin (juce::MathConstants<float>::twoPi * p);
-    case 1:
+        for (int i = 0; i <= size; ++i)
+            values[i] = (float) function ((double) i / size);
+    }
+
+    // p in cycles, 0 <= p < 1.
+    float operator() (float p) const noexcept
+    {
+        const float position = p * (float) size;
+        const int index = std::min ((int) position, size - 1);
+        const float fraction = position - (float) index;
+        return values[index] + fraction * (values[index + 1] - values[index]);
+    }
+
+private:
+    static constexpr int size = 4096;
+    float values[size + 1];
+};
+
+const WaveTable sineTable ([] (double p) { return std::sin (juce::MathConstants<double>::twoPi * p); });
+
+// A naive triangle rounded by a tanh, scaled back to full swing before its gain.
+const WaveTable
+    triangleTable ([] (double p)
+                   { return std::tanh (1.18 * (1.0 - 4.0 * std::abs (p - 0.5))) / std::tanh (1.18) * 0.92; });
+
+enum Waveform
+{
+    sine = 0,
+    saw = 1,
+    square = 2,
+    triangle = 3
+};
+
+template <int wave> inline float waveformSample (float p, float dt) noexcept
+{
+    if constexpr (wave == sine)
+        return sineTable (p);
+    else if constexpr (wave == saw)
         return (2.0f * p - 1.0f) - QuelmaVoice::polyBlep (p, dt);
-    case 2:
+    else if constexpr (wave == square)
+    {
+        float halfCycleLater = p + 0.5f;
+        if (halfCycleLater >= 1.0f)
+            halfCycleLater -= 1.0f;
         return ((p < 0.5f ? 1.0f : -1.0f) + QuelmaVoice::polyBlep (p, dt) -
-                QuelmaVoice::polyBlep (std::fmod (p + 0.5f, 1.0f), dt)) *
+                QuelmaVoice::polyBlep (halfCycleLater, dt)) *
                0.82f;
-    default:
-        // A naive triangle rounded by a tanh, scaled back to full swing before its gain.
-        return std::tanh (1.18f * (1.0f - 4.0f * std::abs (p - 0.5f))) / std::tanh (1.18f) * 0.92f;
+    }
+    else
+        return triangleTable (p);
+}
+
+// Adds level times each copy's next sample into mix and advances the copies' phases.
+template <int wave>
+void renderCopies (double* phases, const double* increments, const float* steps, float level, float* mix,
+                   int numCopies) noexcept
+{
+    for (int j = 0; j < numCopies; ++j)
+    {
+        mix[j] += waveformSample<wave> ((float) phases[j], steps[j]) * level;
+
+        // Increments stay below 0.45, so one subtraction wraps.
+        phases[j] += increments[j];
+        if (phases[j] >= 1.0)
+            phases[j] -= 1.0;
     }
 }
 
-// Phase increment in cycles per sample; no oscillator runs above 0.45 of the rate.
-double phaseIncrement (float frequency, double rate) noexcept
+#if QUELMA_VOICE_USES_SSE
+// The band-limited step correction on four phases at once, for the few samples next to a step.
+inline __m128 polyBlep4 (__m128 t, __m128 dt) noexcept
 {
-    const double limited = frequency < 0.01f ? 0.01 : std::min (0.45 * rate, (double) frequency);
-    return limited / rate;
+    const __m128 one = _mm_set1_ps (1.0f), two = _mm_set1_ps (2.0f);
+    const __m128 afterStep = _mm_cmplt_ps (t, dt);
+    const __m128 beforeStep = _mm_andnot_ps (afterStep, _mm_cmpgt_ps (t, _mm_sub_ps (one, dt)));
+
+    if (_mm_movemask_ps (_mm_or_ps (afterStep, beforeStep)) == 0)
+        return _mm_setzero_ps();
+
+    const __m128 x1 = _mm_div_ps (t, dt);
+    const __m128 after = _mm_sub_ps (_mm_sub_ps (_mm_mul_ps (two, x1), _mm_mul_ps (x1, x1)), one);
+    const __m128 x2 = _mm_div_ps (_mm_sub_ps (t, one), dt);
+    const __m128 before = _mm_add_ps (_mm_add_ps (_mm_mul_ps (x2, x2), _mm_mul_ps (two, x2)), one);
+    return _mm_or_ps (_mm_and_ps (afterStep, after), _mm_and_ps (beforeStep, before));
 }
 
-void advancePhase (double& phase, double increment) noexcept
+// Saw or square copies four at a time: the same steps as the single-copy code, in one register.
+template <int wave>
+void renderCopiesFourAtATime (double* phases, const double* increments, const float* steps, float level, float* mix,
+                              int numCopies) noexcept
 {
-    phase += increment;
-    if (phase >= 1.0)
-        phase -= std::floor (phase);
+    const __m128d oneDouble = _mm_set1_pd (1.0);
+
+    for (int j = 0; j < numCopies; j += 4)
+    {
+        __m128d lowPhases = _mm_loadu_pd (phases + j);
+        __m128d highPhases = _mm_loadu_pd (phases + j + 2);
+        const __m128 p = _mm_movelh_ps (_mm_cvtpd_ps (lowPhases), _mm_cvtpd_ps (highPhases));
+        const __m128 dt = _mm_loadu_ps (steps + j);
+        const __m128 one = _mm_set1_ps (1.0f);
+
+        __m128 value;
+        if constexpr (wave == saw)
+        {
+            value = _mm_sub_ps (_mm_sub_ps (_mm_mul_ps (_mm_set1_ps (2.0f), p), one), polyBlep4 (p, dt));
+        }
+        else
+        {
+            __m128 halfCycleLater = _mm_add_ps (p, _mm_set1_ps (0.5f));
+            halfCycleLater = _mm_sub_ps (halfCycleLater, _mm_and_ps (_mm_cmpge_ps (halfCycleLater, one), one));
+            const __m128 firstHalf = _mm_cmplt_ps (p, _mm_set1_ps (0.5f));
+            const __m128 naive =
+                _mm_or_ps (_mm_and_ps (firstHalf, one), _mm_andnot_ps (firstHalf, _mm_set1_ps (-1.0f)));
+            value = _mm_mul_ps (_mm_sub_ps (_mm_add_ps (naive, polyBlep4 (p, dt)), polyBlep4 (halfCycleLater, dt)),
+                                _mm_set1_ps (0.82f));
+        }
+
+        _mm_storeu_ps (mix + j, _mm_add_ps (_mm_loadu_ps (mix + j), _mm_mul_ps (value, _mm_set1_ps (level))));
+
+        lowPhases = _mm_add_pd (lowPhases, _mm_loadu_pd (increments + j));
+        highPhases = _mm_add_pd (highPhases, _mm_loadu_pd (increments + j + 2));
+        _mm_storeu_pd (phases + j, _mm_sub_pd (lowPhases, _mm_and_pd (_mm_cmpge_pd (lowPhases, oneDouble), oneDouble)));
+        _mm_storeu_pd (phases + j + 2,
+                       _mm_sub_pd (highPhases, _mm_and_pd (_mm_cmpge_pd (highPhases, oneDouble), oneDouble)));
+    }
+}
+#endif
+
+// Phases and increments have room for unisonSlots copies; the increments of unused ones are 0.
+void renderCopies (int wave, double* phases, const double* increments, const float* steps, float level, float* mix,
+                   int numCopies) noexcept
+{
+    switch (wave)
+    {
+    case sine:
+        renderCopies<sine> (phases, increments, steps, level, mix, numCopies);
+        break;
+    case saw:
+#if QUELMA_VOICE_USES_SSE
+        renderCopiesFourAtATime<saw> (phases, increments, steps, level, mix, numCopies);
+#else
+        renderCopies<saw> (phases, increments, steps, level, mix, numCopies);
+#endif
+        break;
+    case square:
+#if QUELMA_VOICE_USES_SSE
+        renderCopiesFourAtATime<square> (phases, increments, steps, level, mix, numCopies);
+#else
+        renderCopies<square> (phases, increments, steps, level, mix, numCopies);
+#endif
+        break;
+    default:
+        renderCopies<triangle> (phases, increments, steps, level, mix, numCopies);
+        break;
+    }
 }
 
-float unisonPosition (int copy, int numCopies) noexcept
+// Phase increment in cycles per sample from a frequency held as a float; no oscillator runs
+// above 0.45 of the rate.
+double phaseIncrement (double frequency, double rate, double inverseRate) noexcept
 {
-    if (numCopies <= 1)
+    const auto f = (double) (float) frequency;
+    return std::min (std::max (f, 0.01), 0.45 * rate) * inverseRate;
+}
+
+// The increments of every copy of an oscillator, from their common frequency and detune ratios.
+// All slots are worked out, used or not, so that the loop runs without branches.
+void copyIncrements (double frequency, const double (&ratios)[unisonSlots], double rate, double inverseRate,
+                     double (&increments)[unisonSlots], float (&steps)[unisonSlots]) noexcept
+{
+    for (int j = 0; j < unisonSlots; ++j)
+    {
+        increments[j] = phaseIncrement (frequency * ratios[j], rate, inverseRate);
+        steps[j] = (float) increments[j];
+    }
+}
+
+float unisonPosition (int copy, int copies) noexcept
+{
+    if (copies <= 1)
         return 0.0f;
 
-    const float x = (float) copy / (float) (numCopies - 1) * 2.0f - 1.0f;
+    const float x = (float) copy / (float) (copies - 1) * 2.0f - 1.0f;
     if (x == 0.0f)
         return 0.0f;
 
@@ -126,8 +286,8 @@ void QuelmaVoice::prepareVoice (double newSampleRate, int maximumBlockSize, int 
                                         (juce::uint32) std::max (1, numChannels) };
     lfo1.prepare (spec);
     lfo2.prepare (spec);
-    filterLeft.prepare (spec);
-    filterRight.prepare (spec);
+    resetFilters();
+    filterCutoffInUse = unknown;
 
     // The envelopes' rates depend on the sample rate, so their settings are given again.
     ampEnvelope.setSampleRate (newSampleRate);
@@ -238,8 +398,8 @@ void QuelmaVoice::releaseEnvelopes()
 
 void QuelmaVoice::resetFilters()
 {
-    filterLeft.reset();
-    filterRight.reset();
+    filterLeft = {};
+    filterRight = {};
 }
 
 float QuelmaVoice::polyBlep (float t, float dt) noexcept
@@ -336,12 +496,7 @@ void QuelmaVoice::renderVoice (juce::AudioBuffer<float>& buffer, int startSample
     lfo2.setFrequency (lfo2Target, ! lfoFrequenciesSet);
     lfoFrequenciesSet = true;
 
-    using FilterType = juce::dsp::StateVariableTPTFilterType;
-    const auto type = filterType == 1   ? FilterType::highpass
-                      : filterType == 2 ? FilterType::bandpass
-                                        : FilterType::lowpass;
-    filterLeft.setType (type);
-    filterRight.setType (type);
+    prepareBlock();
 
     const int numOutputChannels = std::min (buffer.getNumChannels(), 2);
     const int pieceLength = voiceBuffer.getNumSamples();
@@ -350,7 +505,6 @@ void QuelmaVoice::renderVoice (juce::AudioBuffer<float>& buffer, int startSample
     for (int done = 0; done < numSamples;)
     {
         const int length = std::min (pieceLength, numSamples - done);
-        voiceBuffer.clear (0, length);
         renderSamples (length, numOutputChannels, isMono);
 
         for (int c = 0; c < numOutputChannels; ++c)
@@ -368,15 +522,90 @@ void QuelmaVoice::renderVoice (juce::AudioBuffer<float>& buffer, int startSample
     }
 }
 
+void QuelmaVoice::prepareBlock() noexcept
+{
+    numCopies = std::clamp (unisonVoices, 1, maxUnison);
+
+    const auto n = (float) numCopies;
+    const float gainNorm = 1.0f / std::sqrt (n);
+    const float unisonGain = 1.0f - (n - 1.0f) * 0.26f / 6.0f;
+    const float spreadScale = (n - 1.0f) * 0.28f / 6.0f + 0.72f;
+    copyGain = gainNorm * unisonGain;
+
+    // Each copy's detune is a fixed interval from the common pitch, mirrored at 0.7 on oscillator 2.
+    const float detuneCents = 31.0f * detune * detune + 17.0f * detune;
+
+    for (int j = 0; j < numCopies; ++j)
+    {
+        const float x = unisonPosition (j, numCopies);
+        const float pan = std::clamp (spreadScale * (x * spread), -0.98f, 0.98f);
+        copyPanLeft[j] = std::sqrt ((1.0f - pan) * 0.5f);
+        copyPanRight[j] = std::sqrt ((1.0f + pan) * 0.5f);
+
+        const double cents = (double) (detuneCents * x);
+        osc1Ratio[j] = std::exp2 (cents / 1200.0);
+        osc2Ratio[j] = std::exp2 (-0.7 * cents / 1200.0);
+    }
+
+    osc1Tuning = 12.0 * osc1Octave + osc1Semitone + osc1Fine / 100.0 - 69.0;
+    osc2Tuning = 12.0 * osc2Octave + osc2Semitone + osc2Fine / 100.0 - 69.0;
+    pitchNote = unknown;
+
+    numActiveSlots = 0;
+    for (int slot = 0; slot < 4; ++slot)
+    {
+        if (! (std::abs (modAmounts[slot]) >= 0.0025f))
+            continue;
+
+        activeSlotSource[numActiveSlots] = modSources[slot];
+        activeSlotDestination[numActiveSlots] = modDestinations[slot];
+        activeSlotAmount[numActiveSlots] = modAmounts[slot];
+        ++numActiveSlots;
+    }
+}
+
+void QuelmaVoice::updatePitches (float note, float pitchOffset, float driftCents) noexcept
+{
+    pitchNote = note;
+    pitchOffsetInUse = pitchOffset;
+    driftInUse = driftCents;
+
+    const double rate = std::max (sampleRate, 1.0);
+    const double inverseRate = 1.0 / rate;
+    const double base1 = 440.0 * std::exp2 ((osc1Tuning + note + pitchOffset + driftCents / 100.0) / 12.0);
+    const double base2 = 440.0 * std::exp2 ((osc2Tuning + note - 0.4 * pitchOffset - 0.7 * driftCents / 100.0) / 12.0);
+
+    copyIncrements (base1, osc1Ratio, rate, inverseRate, osc1Increment, osc1Step);
+    copyIncrements (base2, osc2Ratio, rate, inverseRate, osc2Increment, osc2Step);
+
+    // Copies beyond the unison count stand still.
+    for (int j = numCopies; j < unisonSlots; ++j)
+        osc1Increment[j] = osc2Increment[j] = 0.0;
+
+    // The sub follows the played note an octave down, with a little of the drift and nothing else.
+    subIncrement =
+        phaseIncrement (440.0 * std::exp2 ((driftCents * 0.15 / 100.0 + note - 12.0 - 69.0) / 12.0), rate, inverseRate);
+}
+
+void QuelmaVoice::updateFilterCoefficients (float cutoff, float q) noexcept
+{
+    filterCutoffInUse = cutoff;
+    filterQInUse = q;
+
+    // As JUCE's StateVariableTPTFilter makes them, shared by both channels.
+    filterG = (float) std::tan (juce::MathConstants<double>::pi * cutoff / sampleRate);
+    filterR2 = (float) (1.0 / q);
+    filterH = (float) (1.0 / (1.0 + filterR2 * filterG + filterG * filterG));
+}
+
 void QuelmaVoice::renderSamples (int numSamples, int numOutputChannels, bool isMono) noexcept
 {
     float* outLeft = voiceBuffer.getWritePointer (0);
     float* outRight = voiceBuffer.getWritePointer (1);
-    SmoothedParam* smoothed[] { &osc1Level,  &osc2Level, &subLevel, &noiseLevel,
-                                &cutoffLog2, &resonance, &drive,    &coreAmount };
-
-    const double rate = std::max (sampleRate, 1.0);
-    const int numCopies = std::clamp (unisonVoices, 1, maxUnison);
+    SmoothedParam* const smoothed[] { &osc1Level,  &osc2Level, &subLevel, &noiseLevel,
+                                      &cutoffLog2, &resonance, &drive,    &coreAmount };
+    const float maximumCutoff = std::min ((float) (0.455 * sampleRate), 20000.0f);
+    const float velocitySource = velocity * 2.0f - 1.0f;
 
     for (int i = 0; i < numSamples; ++i)
     {
@@ -390,25 +619,26 @@ void QuelmaVoice::renderSamples (int numSamples, int numOutputChannels, bool isM
         for (auto* value : smoothed)
             value->current += (value->target - value->current) * smoothingCoefficient;
 
-        const float cutoffHz = std::exp2 (cutoffLog2.current);
-        const float note = isMono ? glideNote : (float) currentNote;
+        if (cutoffLog2.current != cutoffLog2InUse)
+        {
+            cutoffLog2InUse = cutoffLog2.current;
+            cutoffHzInUse = std::exp2 (cutoffLog2InUse);
+        }
 
+        const float note = isMono ? glideNote : (float) currentNote;
         const float lfo1Value = lfo1.processSample (0.0f);
         const float lfo2Value = lfo2.processSample (0.0f);
         const float fenv = filterEnvelope.getNextSample();
 
         float cutoffMod = 0.0f, pitchMod = 0.0f, levelMod = 0.0f, coreMod = 0.0f;
-        for (int slot = 0; slot < 4; ++slot)
+        for (int slot = 0; slot < numActiveSlots; ++slot)
         {
-            if (std::abs (modAmounts[slot]) < 0.0025f)
-                continue;
+            const int source = activeSlotSource[slot];
+            const float v = activeSlotAmount[slot] * (source == 0   ? lfo1Value
+                                                      : source == 1 ? lfo2Value
+                                                                    : velocitySource);
 
-            const float source = modSources[slot] == 0   ? lfo1Value
-                                 : modSources[slot] == 1 ? lfo2Value
-                                                         : velocity * 2.0f - 1.0f;
-            const float v = modAmounts[slot] * source;
-
-            switch (modDestinations[slot])
+            switch (activeSlotDestination[slot])
             {
             case 0:
                 cutoffMod += v;
@@ -425,82 +655,84 @@ void QuelmaVoice::renderSamples (int numSamples, int numOutputChannels, bool isM
             }
         }
 
+        // The per-note drift grows with the core amount.
         const float core = std::clamp (coreAmount.current + coreMod, 0.0f, 1.0f);
         const float driftCents = core * noteDrift * 5.0f;
 
+        // LFO 2 is the vibrato.
         const float pitchOffset = lfo2Value * lfo2Amount * 2.0f + pitchMod;
-        const float gainNorm = 1.0f / std::sqrt ((float) numCopies);
-        const float unisonGain = 1.0f - (float) (numCopies - 1) * 0.26f / 6.0f;
-        const float spreadScale = (float) (numCopies - 1) * 0.28f / 6.0f + 0.72f;
-        const float levelScale = std::clamp (1.0f + levelMod, 0.0f, 1.5f);
+        if (note != pitchNote || pitchOffset != pitchOffsetInUse || driftCents != driftInUse)
+            updatePitches (note, pitchOffset, driftCents);
 
+        float mix[unisonSlots] {};
+        renderCopies (osc1Wave, osc1Phase, osc1Increment, osc1Step, osc1Level.current, mix, numCopies);
+        renderCopies (osc2Wave, osc2Phase, osc2Increment, osc2Step, osc2Level.current, mix, numCopies);
+
+        const float gain = copyGain * std::clamp (1.0f + levelMod, 0.0f, 1.5f);
         float left = 0.0f, right = 0.0f;
-
         for (int j = 0; j < numCopies; ++j)
         {
-            const float x = unisonPosition (j, numCopies);
-            const float detuneCents = (31.0f * detune * detune + 17.0f * detune) * x + driftCents;
-
-            const auto f1 =
-                (float) (440.0 * std::exp2 ((12.0 * osc1Octave + note + ((double) pitchOffset + osc1Semitone) +
-                                             ((double) detuneCents + osc1Fine) / 100.0 - 69.0) /
-                                            12.0));
-            const auto f2 =
-                (float) (440.0 * std::exp2 ((12.0 * osc2Octave + note + ((double) osc2Semitone - 0.4 * pitchOffset) +
-                                             ((double) osc2Fine - 0.7 * detuneCents) / 100.0 - 69.0) /
-                                            12.0));
-            const double inc1 = phaseIncrement (f1, rate);
-            const double inc2 = phaseIncrement (f2, rate);
-
-            const float s1 = waveform (osc1Wave, (float) osc1Phase[j], (float) inc1);
-            advancePhase (osc1Phase[j], inc1);
-            const float s2 = waveform (osc2Wave, (float) osc2Phase[j], (float) inc2);
-            advancePhase (osc2Phase[j], inc2);
-
-            const float copy = gainNorm * (s1 * osc1Level.current + s2 * osc2Level.current) * unisonGain * levelScale;
-            const float pan = std::clamp (spreadScale * (x * spread), -0.98f, 0.98f);
-            left += copy * std::sqrt ((1.0f - pan) * 0.5f);
-            right += copy * std::sqrt ((1.0f + pan) * 0.5f);
+            const float copy = mix[j] * gain;
+            left += copy * copyPanLeft[j];
+            right += copy * copyPanRight[j];
         }
 
-        const auto subFrequency =
-            (float) (440.0 * std::exp2 (((double) driftCents * 0.15 / 100.0 + (note - 12.0) - 69.0) / 12.0));
-        const float sub = std::sin (juce::MathConstants<float>::twoPi * (float) subPhase);
-        advancePhase (subPhase, phaseIncrement (subFrequency, rate));
+        const float sub = sineTable ((float) subPhase);
+        subPhase += subIncrement;
+        if (subPhase >= 1.0)
+            subPhase -= 1.0;
 
         const float noise = noteRandom.nextFloat() * 2.0f - 1.0f;
-
         const float centre = (noise * noiseLevel.current * 0.82f + sub * subLevel.current) * 0.7071f;
-        const float leftIn = centre + left;
-        const float rightIn = centre + right;
+        left += centre;
+        right += centre;
 
-        const auto curve = makeCoreCurveSettings (drive.current, core);
-        const float leftSat = processOversampledSaturator (oversamplerLeft, leftIn, curve);
-        const float rightSat = processOversampledSaturator (oversamplerRight, rightIn, curve);
+        if (drive.current != driveInUse || core != coreInUse)
+        {
+            driveInUse = drive.current;
+            coreInUse = core;
+            makeCoreCurveSettings (curve, driveInUse, coreInUse);
+        }
 
+        processOversampledSaturator (oversamplerLeft, oversamplerRight, left, right, curve);
+
+        // LFO 1 moves the cutoff by up to 2 octaves, the filter envelope by up to 4, a slot by 2.
         const float semitones = lfo1Value * lfo1Amount * 24.0f + fenv * filterEnvAmount * 48.0f + cutoffMod * 24.0f;
-        float fc = std::exp2 (semitones / 12.0f) * cutoffHz;
-        if (fc < 28.0f)
-            fc = 28.0f;
-        else
-            fc = std::min ({ fc, (float) (0.455 * sampleRate), 20000.0f });
+        if (semitones != cutoffSemitonesInUse)
+        {
+            cutoffSemitonesInUse = semitones;
+            cutoffRatioInUse = std::exp2 (semitones / 12.0f);
+        }
+
+        float fc = cutoffRatioInUse * cutoffHzInUse;
+        fc = fc < 28.0f ? 28.0f : std::min (fc, maximumCutoff);
 
         const float r = std::clamp (resonance.current, 0.0f, 1.0f);
-        const float q = std::clamp (std::pow (r, 1.35f) * 4.38f + 0.62f, 0.58f, 5.0f);
+        if (r != resonanceInUse)
+        {
+            resonanceInUse = r;
+            qInUse = std::clamp (std::pow (r, 1.35f) * 4.38f + 0.62f, 0.58f, 5.0f);
+        }
 
-        filterLeft.setCutoffFrequency (fc);
-        filterLeft.setResonance (q);
-        filterRight.setCutoffFrequency (fc);
-        filterRight.setResonance (q);
-        const float yLeft = filterLeft.processSample (0, leftSat);
-        const float yRight = filterRight.processSample (0, rightSat);
+        if (fc != filterCutoffInUse || qInUse != filterQInUse)
+            updateFilterCoefficients (fc, qInUse);
 
-        const float resGain = 1.0f - r * 0.18f;
-        const float amp = ampEnvelope.getNextSample() * velocity * 0.2f;
+        float filtered[2];
+        const float inputs[2] { left, right };
+        FilterState* const states[2] { &filterLeft, &filterRight };
+        for (int c = 0; c < 2; ++c)
+        {
+            auto& st = *states[c];
+            const float highPass = filterH * (inputs[c] - st.s1 * (filterG + filterR2) - st.s2);
+            const float bandPass = highPass * filterG + st.s1;
+            st.s1 = highPass * filterG + bandPass;
+            const float lowPass = bandPass * filterG + st.s2;
+            st.s2 = bandPass * filterG + lowPass;
+            filtered[c] = filterType == 1 ? highPass : filterType == 2 ? bandPass : lowPass;
+        }
 
-        if (numOutputChannels >= 1)
-            outLeft[i] = yLeft * resGain * amp;
-        if (numOutputChannels >= 2)
-            outRight[i] = yRight * resGain * amp;
+        const float outputGain = (1.0f - r * 0.18f) * ampEnvelope.getNextSample() * velocity * 0.2f;
+        outLeft[i] = numOutputChannels >= 1 ? filtered[0] * outputGain : 0.0f;
+        outRight[i] = numOutputChannels >= 2 ? filtered[1] * outputGain : 0.0f;
     }
 }

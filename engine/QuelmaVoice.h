@@ -5,6 +5,8 @@
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_dsp/juce_dsp.h>
 
+#include <limits>
+
 // The sound every QuelmaVoice plays: all notes, all channels.
 struct QuelmaSound final : public juce::SynthesiserSound
 {
@@ -76,6 +78,9 @@ public:
 
     static float polyBlep (float t, float dt) noexcept;
 
+    // Unison copies are worked out in groups of this many; the copies beyond the seventh are silent.
+    static constexpr int unisonSlots = 8;
+
 private:
     // The settings an envelope should have. JUCE's ADSR derives its release rate from the sustain
     // level whenever it is given settings, so new settings wait while the envelope releases.
@@ -93,14 +98,23 @@ private:
     static void envelopeNoteOff (juce::ADSR& envelope, EnvelopeSettings& settings) noexcept;
     static void envelopeReset (juce::ADSR& envelope, EnvelopeSettings& settings) noexcept;
 
+    // The integrator states of one channel's state-variable filter (topology-preserving transform).
+    struct FilterState
+    {
+        float s1 = 0.0f, s2 = 0.0f;
+    };
+
     void snapSmoothedValues() noexcept;
+    void prepareBlock() noexcept;
+    void updatePitches (float note, float pitchOffset, float driftCents) noexcept;
+    void updateFilterCoefficients (float cutoff, float q) noexcept;
     void renderSamples (int numSamples, int numOutputChannels, bool isMono) noexcept;
 
-    double osc1Phase[7] {};
-    double osc2Phase[7] {};
+    double osc1Phase[unisonSlots] {};
+    double osc2Phase[unisonSlots] {};
     double subPhase = 0.0;
     juce::dsp::Oscillator<float> lfo1, lfo2;
-    juce::dsp::StateVariableTPTFilter<float> filterLeft, filterRight;
+    FilterState filterLeft, filterRight;
     juce::ADSR ampEnvelope, filterEnvelope;
     juce::Random noteRandom;
     juce::AudioBuffer<float> voiceBuffer;
@@ -130,6 +144,29 @@ private:
 
     EnvelopeSettings ampSettings, filterSettings;
     bool lfoFrequenciesSet = false;
+
+    // What cannot change within a block, worked out once per block.
+    int numCopies = 1;
+    float copyGain = 1.0f;
+    float copyPanLeft[7] {}, copyPanRight[7] {};
+    double osc1Ratio[unisonSlots] {}, osc2Ratio[unisonSlots] {};
+    double osc1Tuning = 0.0, osc2Tuning = 0.0;
+    int numActiveSlots = 0;
+    int activeSlotSource[4] {}, activeSlotDestination[4] {};
+    float activeSlotAmount[4] {};
+
+    // Values derived from others, kept until those change (NaN: not yet worked out).
+    static constexpr float unknown = std::numeric_limits<float>::quiet_NaN();
+    float pitchNote = unknown, pitchOffsetInUse = unknown, driftInUse = unknown;
+    double osc1Increment[unisonSlots] {}, osc2Increment[unisonSlots] {}, subIncrement = 0.0;
+    float osc1Step[unisonSlots] {}, osc2Step[unisonSlots] {};
+    float cutoffLog2InUse = unknown, cutoffHzInUse = 0.0f;
+    float cutoffSemitonesInUse = unknown, cutoffRatioInUse = 1.0f;
+    float resonanceInUse = unknown, qInUse = 1.0f;
+    float filterCutoffInUse = unknown, filterQInUse = unknown;
+    float filterG = 0.0f, filterH = 0.0f, filterR2 = 0.0f;
+    float driveInUse = unknown, coreInUse = unknown;
+    CoreCurveSettings curve;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QuelmaVoice)
 };

@@ -2,12 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
+
+#if defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64)
+#include <xmmintrin.h>
+#define QUELMA_SATURATOR_USES_SSE 1
+#else
+#define QUELMA_SATURATOR_USES_SSE 0
+#endif
 
 namespace
 {
-constexpr int ringMask = 63;
-
 // Rational tanh approximation; exact ±1 at ±3, so callers clamp to that range.
 inline float rationalTanh (float x) noexcept
 {
@@ -38,15 +44,25 @@ HalfBandOversampler::HalfBandOversampler()
     std::memset (upCoefficients, 0, sizeof (upCoefficients));
     std::memset (downCoefficients, 0, sizeof (downCoefficients));
     designHalfBandFir (upCoefficients, downCoefficients);
+
+    for (int k = 0; k < numOddTaps; ++k)
+    {
+        upOddTaps[k] = upCoefficients[2 * k];
+        downOddTaps[k] = downCoefficients[2 * k];
+    }
+
+    upOddTaps[numOddTaps] = 0.0f;
+    downOddTaps[numOddTaps] = 0.0f;
+
     clear();
 }
 
 void HalfBandOversampler::clear() noexcept
 {
-    std::memset (inputRing, 0, sizeof (inputRing));
-    std::memset (outputRing, 0, sizeof (outputRing));
-    inputIndex = 0;
-    outputIndex = 0;
+    std::memset (inputHistory, 0, sizeof (inputHistory));
+    std::memset (evenPhaseHistory, 0, sizeof (evenPhaseHistory));
+    std::memset (oddPhaseHistory, 0, sizeof (oddPhaseHistory));
+    historyPosition = 0;
 }
 
 void designHalfBandFir (float (&up)[47], float (&down)[47])
@@ -75,12 +91,11 @@ void designHalfBandFir (float (&up)[47], float (&down)[47])
     }
 }
 
-CoreCurveSettings makeCoreCurveSettings (float drive, float core) noexcept
+void makeCoreCurveSettings (CoreCurveSettings& s, float drive, float core) noexcept
 {
     const float d = std::clamp (drive, 0.0f, 1.0f);
     const float c = std::clamp (core, 0.0f, 1.0f);
 
-    CoreCurveSettings s;
     s.preGain = 1.0f + 5.6f * d;
     s.normaliser = std::max (rationalTanh (std::clamp (s.preGain, -3.0f, 3.0f)), 0.001f);
     s.driveMix = 0.76f * d;
@@ -88,44 +103,145 @@ CoreCurveSettings makeCoreCurveSettings (float drive, float core) noexcept
     s.coreGain = 1.0f + 2.25f * c;
     s.coreOutput = std::max (1.0f - 0.2f * c, 0.35f);
     s.coreMix = 0.68f * c;
+}
+
+CoreCurveSettings makeCoreCurveSettings (float drive, float core) noexcept
+{
+    CoreCurveSettings s;
+    makeCoreCurveSettings (s, drive, core);
     return s;
 }
 
+namespace
+{
+inline float limit3 (float x) noexcept { return std::min (std::max (x, -3.0f), 3.0f); }
+
+// The shaper on several samples at once, written without branches so that it runs in parallel.
+template <size_t count> inline void applyCoreCurve (const CoreCurveSettings& s, float (&x)[count]) noexcept
+{
+    for (size_t i = 0; i < count; ++i)
+    {
+        const float in = x[i];
+        const float y = in + (rationalTanh (limit3 (in * s.preGain)) / s.normaliser - in) * s.driveMix;
+
+        // Positive half-waves bend up more than negative ones bend down: even harmonics.
+        const float k = y >= 0.0f ? 1.0f : -0.48f;
+        const float b = limit3 ((y + s.asymmetry * 0.075f * y * y * k) * s.coreGain);
+        x[i] = y + (rationalTanh (b) * s.coreOutput - y) * s.coreMix;
+    }
+}
+#if QUELMA_SATURATOR_USES_SSE
+// The same steps on four samples in one register.
+inline __m128 applyCoreCurve (const CoreCurveSettings& s, __m128 in) noexcept
+{
+    const auto limit = [] (__m128 v) { return _mm_min_ps (_mm_max_ps (v, _mm_set1_ps (-3.0f)), _mm_set1_ps (3.0f)); };
+    const auto tanhApproximation = [] (__m128 v)
+    {
+        const __m128 squared = _mm_mul_ps (v, v);
+        return _mm_div_ps (_mm_mul_ps (v, _mm_add_ps (_mm_set1_ps (27.0f), squared)),
+                           _mm_add_ps (_mm_set1_ps (27.0f), _mm_mul_ps (_mm_set1_ps (9.0f), squared)));
+    };
+
+    const __m128 driven =
+        _mm_div_ps (tanhApproximation (limit (_mm_mul_ps (in, _mm_set1_ps (s.preGain)))), _mm_set1_ps (s.normaliser));
+    const __m128 y = _mm_add_ps (in, _mm_mul_ps (_mm_sub_ps (driven, in), _mm_set1_ps (s.driveMix)));
+
+    const __m128 positive = _mm_cmpge_ps (y, _mm_setzero_ps());
+    const __m128 k =
+        _mm_or_ps (_mm_and_ps (positive, _mm_set1_ps (1.0f)), _mm_andnot_ps (positive, _mm_set1_ps (-0.48f)));
+    const __m128 bend = _mm_mul_ps (_mm_mul_ps (_mm_mul_ps (_mm_set1_ps (s.asymmetry * 0.075f), y), y), k);
+    const __m128 b = limit (_mm_mul_ps (_mm_add_ps (y, bend), _mm_set1_ps (s.coreGain)));
+    const __m128 shaped = _mm_mul_ps (tanhApproximation (b), _mm_set1_ps (s.coreOutput));
+    return _mm_add_ps (y, _mm_mul_ps (_mm_sub_ps (shaped, y), _mm_set1_ps (s.coreMix)));
+}
+#endif
+} // namespace
+
 float applyCoreCurve (const CoreCurveSettings& s, float x) noexcept
 {
-    const float a = std::clamp (x * s.preGain, -3.0f, 3.0f);
-    const float y = x + (rationalTanh (a) / s.normaliser - x) * s.driveMix;
-
-    // Positive half-waves bend up more than negative ones bend down: even harmonics.
-    const float k = y >= 0.0f ? 1.0f : -0.48f;
-    const float b = std::clamp ((y + s.asymmetry * 0.075f * y * y * k) * s.coreGain, -3.0f, 3.0f);
-    return y + (rationalTanh (b) * s.coreOutput - y) * s.coreMix;
+    float value[1] { x };
+    applyCoreCurve (s, value);
+    return value[0];
 }
+
+namespace
+{
+constexpr int historyLength = HalfBandOversampler::historyLength;
+constexpr int centreDelay = 11; // the centre tap, 23 double-rate samples back
+
+inline void push (float* history, int position, float value) noexcept
+{
+    history[position] = value;
+    history[position + historyLength] = value;
+}
+
+// The newest value times the first tap, plus the older values (from history + 1) times the
+// others. The newest value was only just stored, so it is not read back from memory.
+inline float dot (const float* taps, float newest, const float* history) noexcept
+{
+    // Four running sums, so that the products can be added in parallel.
+    float sums[4] { taps[0] * newest, 0.0f, 0.0f, 0.0f };
+    for (int k = 1; k <= HalfBandOversampler::numOddTaps; k += 4)
+        for (int lane = 0; lane < 4; ++lane)
+            sums[lane] += taps[k + lane] * history[k + lane];
+
+    return (sums[0] + sums[1]) + (sums[2] + sums[3]);
+}
+
+inline int advance (HalfBandOversampler& o) noexcept
+{
+    o.historyPosition = o.historyPosition == 0 ? historyLength - 1 : o.historyPosition - 1;
+    return o.historyPosition;
+}
+
+// Zero-stuffing the input to twice the rate and low-passing it gives two phases: the even one
+// through the taps at odd distances from the centre, the odd one through the centre tap alone.
+inline void interpolate (HalfBandOversampler& o, int position, float x, float& even, float& odd) noexcept
+{
+    push (o.inputHistory, position, x);
+    const float* input = o.inputHistory + position;
+    even = dot (o.upOddTaps, x, input);
+    odd = o.upCoefficients[23] * input[centreDelay];
+}
+
+// The decimator keeps every second double-rate sample: the odd phase meets the taps at odd
+// distances, the even phase only the centre tap.
+inline float decimate (HalfBandOversampler& o, int position, float even, float odd) noexcept
+{
+    push (o.evenPhaseHistory, position, even);
+    push (o.oddPhaseHistory, position, odd);
+    return dot (o.downOddTaps, odd, o.oddPhaseHistory + position) +
+           o.downCoefficients[23] * o.evenPhaseHistory[position + centreDelay];
+}
+} // namespace
 
 float processOversampledSaturator (HalfBandOversampler& o, float x, const CoreCurveSettings& s) noexcept
 {
-    o.inputIndex = (o.inputIndex + 1) & ringMask;
-    o.inputRing[o.inputIndex] = x;
+    const int position = advance (o);
+    float phases[2];
+    interpolate (o, position, x, phases[0], phases[1]);
+    applyCoreCurve (s, phases);
+    return decimate (o, position, phases[0], phases[1]);
+}
 
-    // The two polyphase branches of zero-stuffing to twice the rate and low-passing.
-    float even = 0.0f;
-    for (int k = 0; k < 24; ++k)
-        even += o.inputRing[(o.inputIndex - k) & ringMask] * o.upCoefficients[2 * k];
-
-    float odd = 0.0f;
-    for (int k = 0; k < 23; ++k)
-        odd += o.inputRing[(o.inputIndex - k) & ringMask] * o.upCoefficients[2 * k + 1];
-
-    even = applyCoreCurve (s, even);
-    odd = applyCoreCurve (s, odd);
-
-    o.outputIndex = (o.outputIndex + 2) & ringMask;
-    o.outputRing[(o.outputIndex - 1) & ringMask] = even;
-    o.outputRing[o.outputIndex] = odd;
-
-    float y = 0.0f;
-    for (int i = 0; i < 47; ++i)
-        y += o.outputRing[(o.outputIndex - i) & ringMask] * o.downCoefficients[i];
-
-    return y;
+void processOversampledSaturator (HalfBandOversampler& leftOversampler, HalfBandOversampler& rightOversampler,
+                                  float& left, float& right, const CoreCurveSettings& s) noexcept
+{
+    const int leftPosition = advance (leftOversampler);
+    const int rightPosition = advance (rightOversampler);
+    float phases[4];
+    interpolate (leftOversampler, leftPosition, left, phases[0], phases[1]);
+    interpolate (rightOversampler, rightPosition, right, phases[2], phases[3]);
+#if QUELMA_SATURATOR_USES_SSE
+    // Built in registers: four separate stores read back as one vector would stall.
+    const __m128 shaped = applyCoreCurve (s, _mm_setr_ps (phases[0], phases[1], phases[2], phases[3]));
+    phases[0] = _mm_cvtss_f32 (shaped);
+    phases[1] = _mm_cvtss_f32 (_mm_shuffle_ps (shaped, shaped, _MM_SHUFFLE (1, 1, 1, 1)));
+    phases[2] = _mm_cvtss_f32 (_mm_shuffle_ps (shaped, shaped, _MM_SHUFFLE (2, 2, 2, 2)));
+    phases[3] = _mm_cvtss_f32 (_mm_shuffle_ps (shaped, shaped, _MM_SHUFFLE (3, 3, 3, 3)));
+#else
+    applyCoreCurve (s, phases);
+#endif
+    left = decimate (leftOversampler, leftPosition, phases[0], phases[1]);
+    right = decimate (rightOversampler, rightPosition, phases[2], phases[3]);
 }

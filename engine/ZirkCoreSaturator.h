@@ -9,12 +9,25 @@ struct HalfBandOversampler
 
     void clear() noexcept;
 
+    // The taps of the interpolator (twice the normalised half-band taps) and of the decimator.
     float upCoefficients[47];
     float downCoefficients[47];
-    float inputRing[64];
-    float outputRing[64];
-    int inputIndex = 0;
-    int outputIndex = 0;
+
+    // A half-band filter's taps at an even distance from its centre are zero, so each rate change
+    // needs only its 24 taps at odd distances and the centre tap: these are those taps in order.
+    // They are padded with zeros to a whole number of four-tap groups after the first tap.
+    static constexpr int numOddTaps = 24;
+    float upOddTaps[numOddTaps + 1];
+    float downOddTaps[numOddTaps + 1];
+
+    // Newest first from historyPosition, each value stored twice (at i and i + historyLength) so
+    // that the taps read one unbroken run: the base-rate input, and the shaped samples of the
+    // two double-rate phases. The run of older values never overlaps the newest one's two copies.
+    static constexpr int historyLength = 28;
+    float inputHistory[2 * historyLength];
+    float evenPhaseHistory[2 * historyLength];
+    float oddPhaseHistory[2 * historyLength];
+    int historyPosition = 0;
 };
 
 struct CoreCurveSettings
@@ -33,7 +46,13 @@ void designHalfBandFir (float (&upCoefficients)[47], float (&downCoefficients)[4
 
 // Settings for a drive amount and a core amount, both clamped to 0..1.
 CoreCurveSettings makeCoreCurveSettings (float drive, float core) noexcept;
+void makeCoreCurveSettings (CoreCurveSettings& settings, float drive, float core) noexcept;
 
 float applyCoreCurve (const CoreCurveSettings& settings, float x) noexcept;
 
-float processOversampledSaturator (HalfBandOversampler& oversampler, float x, const CoreCurveSettings& settings) noexcept;
+float processOversampledSaturator (HalfBandOversampler& oversampler, float x,
+                                   const CoreCurveSettings& settings) noexcept;
+
+// Both channels of a voice at once; left and right are replaced by their saturated samples.
+void processOversampledSaturator (HalfBandOversampler& leftOversampler, HalfBandOversampler& rightOversampler,
+                                  float& left, float& right, const CoreCurveSettings& settings) noexcept;

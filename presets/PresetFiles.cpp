@@ -1,5 +1,160 @@
+#include "presets/PresetFiles.h"
+
+#include "engine/ParameterState.h"
 #include "engine/PluginProcessor.h"
+#include "engine/SampleFiles.h"
 
-bool QUELMAAudioProcessor::loadPresetFromFile (const juce::File&) { return false; }
+namespace
+{
+// A preset file holds about a hundred short lines; anything far bigger is not one of ours.
+constexpr juce::int64 maximumPresetFileBytes = 1024 * 1024;
 
-bool QUELMAAudioProcessor::savePresetToFile (const juce::File&) { return false; }
+bool isDeviceName (const juce::String& name)
+{
+    // Windows opens the device for any of these names, with or without an extension.
+    static const juce::StringArray deviceNames = []
+    {
+        juce::StringArray digits { "0", "1", "2", "3", "4", "5", "6", "7", "8", "9" };
+        digits.add (juce::String (juce::CharPointer_UTF8 ("\xc2\xb9")));
+        digits.add (juce::String (juce::CharPointer_UTF8 ("\xc2\xb2")));
+        digits.add (juce::String (juce::CharPointer_UTF8 ("\xc2\xb3")));
+
+        juce::StringArray names { "CON", "PRN", "AUX", "NUL" };
+
+        for (const auto& digit : digits)
+        {
+            names.add ("COM" + digit);
+            names.add ("LPT" + digit);
+        }
+
+        return names;
+    }();
+
+    const auto stem = name.upToFirstOccurrenceOf (".", false, false).trimEnd();
+    return deviceNames.contains (stem, true);
+}
+
+// The whole file as text; nothing when it is not a plain file of a preset's size.
+juce::String readPresetText (const juce::File& file)
+{
+    if (file.getFullPathName().isEmpty() || ! isRegularSampleFile (file))
+        return {};
+
+    juce::FileInputStream in (file);
+    juce::MemoryBlock data;
+
+    if (! in.openedOk() || in.readIntoMemoryBlock (data, maximumPresetFileBytes + 1) > (size_t) maximumPresetFileBytes)
+        return {};
+
+    return juce::String::createStringFromData (data.getData(), (int) data.getSize());
+}
+
+juce::String removeControlCharacters (const juce::String& text)
+{
+    juce::String result;
+
+    for (auto character : text)
+        if (character >= 0x20 && character != 0x7f)
+            result += character;
+
+    return result;
+}
+
+// Writes beside the target and then renames over it, so that a failed or short write (a full disk, which
+// the stream does not report as an error) leaves the previous file as it was. The temporary file does not
+// carry the preset extension, so that one left behind by a crash never shows up as a preset.
+bool replaceFileWithData (const juce::File& target, const juce::MemoryBlock& data)
+{
+    const auto temporary = target.getParentDirectory().getNonexistentChildFile (
+        target.getFileNameWithoutExtension() + "_saving", ".tmp", false);
+    bool written = false;
+
+    {
+        juce::FileOutputStream out (temporary);
+
+        if (out.openedOk())
+        {
+            written = out.write (data.getData(), data.getSize());
+            out.flush();
+            written = written && out.getStatus().wasOk();
+        }
+    }
+
+    if (written && temporary.getSize() == (juce::int64) data.getSize() && temporary.replaceFileIn (target))
+        return true;
+
+    temporary.deleteFile();
+    return false;
+}
+} // namespace
+
+juce::File getPresetsFolder()
+{
+    const auto documents = juce::File::getSpecialLocation (juce::File::userDocumentsDirectory);
+
+    if (documents.getFullPathName().isEmpty() || documents.getParentDirectory() == documents)
+        return {};
+
+    const auto folder = documents.getChildFile ("VARNEL").getChildFile ("QUELMA").getChildFile ("Presets");
+    folder.createDirectory();
+    return folder;
+}
+
+juce::File getPresetFileForName (const juce::String& presetName)
+{
+    const auto name = juce::File::createLegalFileName (removeControlCharacters (presetName).trim()).trim();
+
+    if (name.isEmpty() || name.startsWithChar ('.') || name.startsWithChar ('~') || isDeviceName (name))
+        return {};
+
+    const auto folder = getPresetsFolder();
+
+    if (folder == juce::File())
+        return {};
+
+    const auto file = folder.getChildFile (name + presetFileExtension);
+    return file.getParentDirectory() == folder ? file : juce::File();
+}
+
+bool QUELMAAudioProcessor::savePresetToFile (const juce::File& file)
+{
+    if (file.getFullPathName().isEmpty() || file.isDirectory())
+        return false;
+
+    const auto xml = parameters.copyState().createXml();
+
+    if (xml == nullptr)
+        return false;
+
+    juce::MemoryOutputStream text;
+    xml->writeTo (text, {});
+    return replaceFileWithData (file, text.getMemoryBlock());
+}
+
+bool QUELMAAudioProcessor::loadPresetFromFile (const juce::File& file)
+{
+    const auto text = readPresetText (file);
+
+    // Our files have no document type; one that declares entities could make the parser read other files.
+    if (text.containsIgnoreCase ("<!DOCTYPE"))
+        return false;
+
+    const auto xml = juce::parseXML (text);
+
+    if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (parameters.state.getType().toString()))
+        return false;
+
+    requestEngineReset();
+
+    const auto samplePath = xml->getStringAttribute ("ONE_SHOT_PATH");
+    resetParametersToDefaults();
+    parameters.replaceState (parameterStateFromXml (parameters, *xml));
+
+    // Without a path the loaded sample stays: a preset need not carry one.
+    if (samplePath.isNotEmpty())
+        restoreOneShotFromPath (samplePath);
+
+    // A block that ran while the state was being replaced has taken the first request; start clean again.
+    requestEngineReset();
+    return true;
+}

@@ -51,4 +51,4 @@ echo "== ThreadSanitizer: the concurrency tests"
 configure build-tsan "thread"
 cmake --build build-tsan --parallel "$jobs" --target quelma_tests
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
-./build-tsan/tests/quelma_tests --gtest_filter='*Concurrent*'
+./build-tsan/tests/quelma_tests --gtest_filter='*Concurrent*:OneShotHandOver.*:*OnAnotherThread*:*WhileRendering*'

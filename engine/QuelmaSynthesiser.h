@@ -1,0 +1,75 @@
+#pragma once
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+#include <algorithm>
+#include <array>
+
+// The polyphonic synthesiser. JUCE's own voice stealing rebuilds its list of candidates on the heap
+// for every stolen note; this one makes the same choice from fixed storage, so that a note played
+// while every voice sounds allocates nothing on the audio thread.
+class QuelmaSynthesiser final : public juce::Synthesiser
+{
+public:
+    static constexpr int maxStealableVoices = 32;
+
+protected:
+    juce::SynthesiserVoice* findVoiceToSteal (juce::SynthesiserSound* sound, int midiChannel,
+                                              int midiNoteNumber) const override
+    {
+        if (voices.size() > maxStealableVoices)
+            return juce::Synthesiser::findVoiceToSteal (sound, midiChannel, midiNoteNumber);
+
+        std::array<juce::SynthesiserVoice*, maxStealableVoices> candidates{};
+        int count = 0;
+
+        // The lowest and highest notes still keyed (or sustained) are stolen only when nothing else is left.
+        juce::SynthesiserVoice* low = nullptr;
+        juce::SynthesiserVoice* top = nullptr;
+
+        for (auto* voice : voices)
+        {
+            if (! voice->canPlaySound (sound))
+                continue;
+
+            candidates[(size_t) count++] = voice;
+
+            if (! voice->isPlayingButReleased())
+            {
+                const int note = voice->getCurrentlyPlayingNote();
+                if (low == nullptr || note < low->getCurrentlyPlayingNote())
+                    low = voice;
+                if (top == nullptr || note > top->getCurrentlyPlayingNote())
+                    top = voice;
+            }
+        }
+
+        if (count == 0)
+            return nullptr;
+
+        const auto begin = candidates.begin(), end = candidates.begin() + count;
+        std::sort (begin, end, [] (auto* a, auto* b) { return a->wasStartedBefore (*b); });
+
+        if (top == low)
+            top = nullptr;
+
+        const auto oldest = [&] (auto&& suitable) -> juce::SynthesiserVoice*
+        {
+            const auto found = std::find_if (begin, end, suitable);
+            return found != end ? *found : nullptr;
+        };
+
+        const auto unprotected = [&] (juce::SynthesiserVoice* v) { return v != low && v != top; };
+
+        if (auto* v = oldest ([&] (auto* v) { return v->getCurrentlyPlayingNote() == midiNoteNumber; }))
+            return v;
+        if (auto* v = oldest ([&] (auto* v) { return unprotected (v) && v->isPlayingButReleased(); }))
+            return v;
+        if (auto* v = oldest ([&] (auto* v) { return unprotected (v) && ! v->isKeyDown(); }))
+            return v;
+        if (auto* v = oldest (unprotected))
+            return v;
+
+        return top != nullptr ? top : low;
+    }
+};

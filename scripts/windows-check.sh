@@ -28,6 +28,7 @@ verdict() {
 elapsed() { echo "$(($(date +%s) - $1)) s"; }
 
 rm -rf "$logs" && mkdir -p "$logs"
+rm -f "$out/standalone-under-wine.png" "$out/editor-under-wine.png"
 started=$(date +%s)
 if ! ./scripts/build-windows.sh >"$logs/build.log" 2>&1; then
     tail -n 60 "$logs/build.log"

@@ -62,6 +62,20 @@ void* allocateAligned (std::size_t size, std::align_val_t alignment)
 }
 } // namespace
 
+// ThreadSanitizer brings its own allocation functions; there the counter counts nothing, and the
+// allocation checks are left to the other builds.
+#if defined(__SANITIZE_THREAD__)
+ #define QUELMA_REPLACE_ALLOCATOR 0
+#elif defined(__has_feature)
+ #if __has_feature(thread_sanitizer)
+  #define QUELMA_REPLACE_ALLOCATOR 0
+ #endif
+#endif
+#ifndef QUELMA_REPLACE_ALLOCATOR
+ #define QUELMA_REPLACE_ALLOCATOR 1
+#endif
+
+#if QUELMA_REPLACE_ALLOCATOR
 void* operator new (std::size_t size) { return allocate (size); }
 void* operator new[] (std::size_t size) { return allocate (size); }
 void* operator new (std::size_t size, const std::nothrow_t&) noexcept
@@ -84,6 +98,7 @@ void operator delete (void* p, std::align_val_t) noexcept { std::free (p); }
 void operator delete[] (void* p, std::align_val_t) noexcept { std::free (p); }
 void operator delete (void* p, std::size_t, std::align_val_t) noexcept { std::free (p); }
 void operator delete[] (void* p, std::size_t, std::align_val_t) noexcept { std::free (p); }
+#endif
 
 #if QUELMA_COUNT_MALLOC
 extern "C"

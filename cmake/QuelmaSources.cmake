@@ -22,7 +22,23 @@ set(QUELMA_SOURCES
     ${QUELMA_ROOT}/engine/ParameterState.cpp
     ${QUELMA_ROOT}/presets/PresetApply.cpp
     ${QUELMA_ROOT}/presets/FactoryPresets.cpp
-    ${QUELMA_ROOT}/presets/PresetFiles.cpp)
+    ${QUELMA_ROOT}/presets/PresetFiles.cpp
+    ${QUELMA_ROOT}/editor/PluginEditor.cpp
+    ${QUELMA_ROOT}/editor/EditorControls.cpp
+    ${QUELMA_ROOT}/editor/WindowSize.cpp
+    ${QUELMA_ROOT}/editor/EditorLayout.cpp
+    ${QUELMA_ROOT}/editor/TimerTick.cpp
+    ${QUELMA_ROOT}/editor/SamplePanel.cpp
+    ${QUELMA_ROOT}/editor/PresetBrowser.cpp
+    ${QUELMA_ROOT}/editor/PresetCommands.cpp
+    ${QUELMA_ROOT}/editor/EditorArtwork.cpp
+    ${QUELMA_ROOT}/editor/EditorPainting.cpp
+    ${QUELMA_ROOT}/editor/ParameterDisplays.cpp
+    ${QUELMA_ROOT}/editor/Analyser.cpp
+    ${QUELMA_ROOT}/editor/ThemeColours.cpp
+    ${QUELMA_ROOT}/editor/ThemeSwitching.cpp
+    ${QUELMA_ROOT}/editor/QuelmaLookAndFeel.cpp
+    ${QUELMA_ROOT}/editor/QuelmaKeyboard.cpp)
 
 # Every target that compiles the sources links the same JUCE modules with the same options.
 add_library(quelma_modules INTERFACE)

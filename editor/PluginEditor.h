@@ -1,0 +1,211 @@
+#pragma once
+
+#include "editor/QuelmaKeyboard.h"
+#include "editor/QuelmaLookAndFeel.h"
+#include "engine/PluginProcessor.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+#include <juce_audio_utils/juce_audio_utils.h>
+#include <juce_dsp/juce_dsp.h>
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <array>
+#include <memory>
+#include <set>
+#include <vector>
+
+class QUELMAAudioProcessorEditor : public juce::AudioProcessorEditor, public juce::Timer
+{
+public:
+    explicit QUELMAAudioProcessorEditor (QUELMAAudioProcessor&);
+    ~QUELMAAudioProcessorEditor() override;
+
+    void mouseDown (const juce::MouseEvent&) override;
+    void paint (juce::Graphics&) override;
+    void resized() override;
+    void timerCallback() override;
+
+    // The uniform scale and centring offsets that map the 1900 x 1000 design canvas onto the window.
+    struct CanvasTransform
+    {
+        float scale = 1.0f, offX = 0.0f, offY = 0.0f;
+    };
+    CanvasTransform getCanvasTransform() const noexcept;
+
+    // Current plain value of a parameter, read from the parameter tree's atomic.
+    float getRawParameter (const juce::String& parameterId) const;
+
+    static juce::File getWindowSizeFile();
+    static juce::File getThemeFile();
+    static juce::File getFavoritesFile();
+    static juce::String getFactoryPresetName (int index);
+    static juce::String getFactoryPresetCategory (int index);
+    static bool compareUserPresetFiles (const juce::File& a, const juce::File& b);
+    static float filterMagnitudeDb (float ratio, float q, int type);
+
+private:
+    friend struct SavePresetCallback;
+
+    // Construction steps (one per topic file).
+    void loadArtwork();
+    void setUpKeyboard();
+    void setUpSamplePanel();
+    void setUpHeaderLabels();
+    void setUpPresetBrowser();
+    void setUpPresetCommands();
+    void setUpChoiceBoxes();
+    void setUpModulationMatrix();
+    void setUpSwitches();
+    void setUpKnobs();
+    void createAttachments();
+    void setUpDarkLock();
+
+    void styleComboBox (juce::ComboBox&);
+    void styleRotarySlider (juce::Slider&, const juce::String& suffix);
+    void shiftKeyboardOctave (int delta);
+
+    // Window size
+    int loadWindowWidth() const;
+    void saveWindowWidth();
+
+    // Sample panel
+    void showOneShotChooser();
+    void oneShotFileChosen (const juce::FileChooser&);
+    void clearOneShotClicked();
+
+    // Layout
+    void setBoundsScaled (juce::Component&, int x, int y, int w, int h);
+
+    // Painting and displays
+    void drawSectionCard (juce::Graphics&, juce::Rectangle<float> area, const juce::String& title, bool highlighted);
+    void drawLevelMeter (juce::Graphics&, juce::Rectangle<float> area, float level);
+    void drawEnvelopeDisplay (juce::Graphics&, juce::Rectangle<float> area, bool isFilter);
+    void drawOscillatorDisplay (juce::Graphics&, juce::Rectangle<float> area, int wave, int oscillator);
+    void drawFilterResponse (juce::Graphics&, juce::Rectangle<float> area);
+    void drawLfoDisplay (juce::Graphics&, juce::Rectangle<float> area, int lfo);
+
+    // Analyser
+    void updateAnalyser();
+    void drawAnalyser (juce::Graphics&, juce::Rectangle<float> area);
+
+    // Preset browser
+    void refreshPresetList();
+    void selectPresetId (int id);
+    void presetComboChanged();
+    void loadFactoryPreset (int index);
+    void loadUserPreset (int position);
+    void stepPreset (int delta);
+    juce::String getCurrentFavoriteKey() const;
+    void toggleFavorite();
+    void loadFavorites();
+    void saveFavorites();
+    void scanUserPresets();
+
+    // Preset commands
+    void showSavePresetDialog();
+    void showLoadPresetChooser();
+    void presetFileChosen (const juce::FileChooser&);
+    void openPresetsFolder();
+
+    // Themes
+    void readThemeFile();
+    static void saveTheme();
+    void applyThemeColours();
+    void toggleTheme();
+
+    QUELMAAudioProcessor& audioProcessor;
+
+    QuelmaKeyboard keyboard;
+    juce::TextButton octaveDownButton{ "-" };
+    juce::TextButton octaveUpButton{ "+" };
+    int keyboardBaseNote = 60;
+
+    std::vector<float> waveformPeaks;
+    int waveformGeneration = -1;
+    int waveformLength = 0;
+
+    QuelmaLookAndFeel editorLookAndFeel;
+    juce::Image artPanelDarkImage;
+    juce::Image logoImage;
+    juce::Image artPanelLightImage;
+
+    bool isConstructed = false;
+    bool sizeDirty = false;
+    float themeBlend = 0.0f;
+
+    juce::Label titleLabel, creditLabel, infoLabel, statusLabel;
+    juce::Label bankLabel;
+
+    juce::ComboBox presetBox, categoryBox, osc1WaveBox, osc2WaveBox, filterTypeBox, arpModeBox, arpRateBox,
+        delayRateBox, midiTargetBox, lfo1SyncRateBox, lfo2SyncRateBox, engineModeBox;
+
+    juce::ToggleButton arpButton, delaySyncButton, midiLearnButton, lfo1SyncButton, lfo2SyncButton, monoButton,
+        legatoButton, osc1OnButton, osc2OnButton, lfo1OnButton, lfo2OnButton, modMatrixOnButton, fxRackButton,
+        chorusButton, delayButton, reverbButton, sampleReverseButton, sampleKeyTrackButton, sampleGateButton,
+        sampleLoopButton;
+
+    juce::TextButton savePresetButton{ "SAVE" }, loadPresetButton{ "LOAD" }, previousPresetButton{ "<" },
+        nextPresetButton{ ">" }, loadOneShotButton{ "LOAD ONE-SHOT" }, clearOneShotButton{ "CLEAR" };
+    juce::ToggleButton favoriteButton;
+    juce::TextEditor searchBox;
+
+    std::array<juce::ComboBox, 4> modSourceBoxes, modDestBoxes;
+    std::array<juce::Slider, 4> modAmountSliders;
+
+    // The 42 knobs, then the six sample sliders.
+    juce::Slider osc1OctSlider, osc1SemiSlider, osc1FineSlider, osc1LevelSlider, osc2OctSlider, osc2SemiSlider,
+        osc2FineSlider, osc2LevelSlider, subLevelSlider, noiseLevelSlider, cutoffSlider, resonanceSlider, driveSlider,
+        unisonSlider, detuneSlider, spreadSlider, zirkCoreSlider, fAttackSlider, fDecaySlider, fSustainSlider,
+        fReleaseSlider, fAmountSlider, aAttackSlider, aDecaySlider, aSustainSlider, aReleaseSlider, lfo1RateSlider,
+        lfo1AmtSlider, lfo2RateSlider, lfo2AmtSlider, chorusRateSlider, chorusDepthSlider, chorusMixSlider,
+        delayTimeSlider, delayFbSlider, delayMixSlider, reverbSizeSlider, reverbDampSlider, reverbMixSlider,
+        arpOctSlider, masterSlider, glideSlider;
+    juce::Slider sampleLevelSlider, sampleTuneSlider, sampleFineSlider, sampleStartSlider, sampleEndSlider,
+        sampleLoopStartSlider;
+
+    using ComboBoxAttachment = juce::AudioProcessorValueTreeState::ComboBoxAttachment;
+    using ButtonAttachment = juce::AudioProcessorValueTreeState::ButtonAttachment;
+    using SliderAttachment = juce::AudioProcessorValueTreeState::SliderAttachment;
+
+    std::unique_ptr<ComboBoxAttachment> osc1WaveAttachment, osc2WaveAttachment, filterTypeAttachment, arpModeAttachment,
+        arpRateAttachment, delayRateAttachment, midiTargetAttachment, lfo1SyncRateAttachment, lfo2SyncRateAttachment;
+    std::unique_ptr<ButtonAttachment> arpAttachment, delaySyncAttachment, midiLearnAttachment, lfo1SyncAttachment,
+        lfo2SyncAttachment, monoAttachment, legatoAttachment;
+    std::unique_ptr<ButtonAttachment> osc1OnAttachment, osc2OnAttachment, lfo1OnAttachment, lfo2OnAttachment,
+        modMatrixOnAttachment, fxRackAttachment, chorusAttachment, delayAttachment, reverbAttachment;
+    std::unique_ptr<ButtonAttachment> sampleReverseAttachment, sampleKeyTrackAttachment, sampleGateAttachment,
+        sampleLoopAttachment;
+    std::unique_ptr<ComboBoxAttachment> engineModeAttachment;
+    std::unique_ptr<SliderAttachment> sampleLevelAttachment, sampleTuneAttachment, sampleFineAttachment,
+        sampleStartAttachment, sampleEndAttachment, sampleLoopStartAttachment;
+
+    std::array<std::unique_ptr<ComboBoxAttachment>, 4> modSourceAttachments, modDestAttachments;
+    std::array<std::unique_ptr<SliderAttachment>, 4> modAmountAttachments;
+    std::vector<std::unique_ptr<SliderAttachment>> knobAttachments;
+
+    std::unique_ptr<juce::FileChooser> presetChooser;
+    std::unique_ptr<juce::FileChooser> oneShotChooser;
+    juce::Label sampleNameLabel;
+
+    float levelLeft = 0.0f, levelRight = 0.0f;
+
+    juce::dsp::FFT fft{ 11 };
+    float fftData[4096]{};
+    float bandLevels[64]{};
+    float bandPeaks[64]{};
+    float scopeSnapshot[512]{};
+    bool analyserShowsScope = false;
+    juce::Rectangle<float> analyserArea{ 360.0f, 117.0f, 1130.0f, 26.0f };
+    float levelHistory[48]{};
+
+    std::set<juce::String> favorites;
+    int currentFactoryIndex = -1;
+    int currentUserIndex = -1;
+    std::vector<juce::File> userPresetFiles;
+    int presetPollTicks = 0;
+
+    juce::TextButton openFolderButton{ "FOLDER" };
+    juce::TextButton themeButton{ "LIGHT" };
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QUELMAAudioProcessorEditor)
+};

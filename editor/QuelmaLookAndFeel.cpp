@@ -1,0 +1,9 @@
+#include "editor/QuelmaLookAndFeel.h"
+
+QuelmaLookAndFeel::QuelmaLookAndFeel()
+{
+}
+
+void QuelmaLookAndFeel::applyTextButtonColours()
+{
+}

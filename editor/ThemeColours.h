@@ -1,0 +1,28 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <atomic>
+
+// Process-wide: every editor of the process shows the same theme.
+extern std::atomic<bool> lightTheme;
+
+// Marks a component that keeps the dark design in both themes.
+extern const juce::Identifier quelmaDark;
+
+juce::Colour themedColour (juce::Colour colour) noexcept;
+juce::Colour primaryTextColour() noexcept;
+
+// While alive, themedColour and primaryTextColour on this thread keep the dark design if the
+// component carries quelmaDark (or an enclosing scope already did).
+class ScopedKeepDark
+{
+public:
+    explicit ScopedKeepDark (const juce::Component& component) noexcept;
+    ~ScopedKeepDark() noexcept;
+
+private:
+    bool previous;
+
+    JUCE_DECLARE_NON_COPYABLE (ScopedKeepDark)
+};

@@ -1,0 +1,21 @@
+#include "EditorTestSupport.h"
+
+namespace quelma::test
+{
+juce::Image snapshotComponent (juce::Component& component, const juce::String& name)
+{
+    auto image = component.createComponentSnapshot (component.getLocalBounds(), true, 1.0f);
+
+    const auto folder = juce::SystemStats::getEnvironmentVariable ("QUELMA_SNAPSHOT_DIR", {});
+    if (folder.isNotEmpty() && juce::File::isAbsolutePath (folder))
+    {
+        const auto file = juce::File (folder).getChildFile (name + ".png");
+        file.getParentDirectory().createDirectory();
+        file.deleteFile();
+        juce::FileOutputStream stream (file);
+        if (stream.openedOk())
+            juce::PNGImageFormat().writeImageToStream (image, stream);
+    }
+    return image;
+}
+} // namespace quelma::test

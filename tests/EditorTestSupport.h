@@ -1,0 +1,33 @@
+#pragma once
+
+#include "editor/PluginEditor.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <memory>
+
+namespace quelma::test
+{
+// A processor with its editor open, as a host would show it.
+struct EditorRig
+{
+    EditorRig()
+    {
+        processor.prepareToPlay (48000.0, 512);
+        editor.reset (static_cast<QUELMAAudioProcessorEditor*> (processor.createEditor()));
+    }
+
+    ~EditorRig()
+    {
+        editor.reset();
+        processor.releaseResources();
+    }
+
+    QUELMAAudioProcessor processor;
+    std::unique_ptr<QUELMAAudioProcessorEditor> editor;
+};
+
+// Renders a component as it would appear on screen and writes it as PNG; returns the image.
+// The file goes to QUELMA_SNAPSHOT_DIR when that is set (for looking at the result), else nowhere.
+juce::Image snapshotComponent (juce::Component& component, const juce::String& name);
+} // namespace quelma::test

@@ -45,6 +45,7 @@ public:
 
 private:
     friend struct SavePresetCallback;
+    friend struct EditorTestAccess; // the tests reach the controls and state directly
 
     // Construction steps (one per topic file).
     void loadArtwork();

@@ -31,3 +31,9 @@ struct EditorRig
 // The file goes to QUELMA_SNAPSHOT_DIR when that is set (for looking at the result), else nowhere.
 juce::Image snapshotComponent (juce::Component& component, const juce::String& name);
 } // namespace quelma::test
+
+// Opens the editor's private controls and state to the tests.
+struct EditorTestAccess
+{
+    static QUELMAAudioProcessorEditor& of (quelma::test::EditorRig& rig) { return *rig.editor; }
+};

@@ -45,7 +45,9 @@ public:
 
 private:
     friend struct SavePresetCallback;
-    friend struct EditorTestAccess; // the tests reach the controls and state directly
+    // Each test file specialises this with a tag of its own to reach the controls and state.
+    template <typename>
+    friend struct EditorTestAccess;
 
     // Construction steps (one per topic file).
     void loadArtwork();

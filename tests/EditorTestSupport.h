@@ -32,8 +32,7 @@ struct EditorRig
 juce::Image snapshotComponent (juce::Component& component, const juce::String& name);
 } // namespace quelma::test
 
-// Opens the editor's private controls and state to the tests.
-struct EditorTestAccess
-{
-    static QUELMAAudioProcessorEditor& of (quelma::test::EditorRig& rig) { return *rig.editor; }
-};
+// Specialise with a tag of the test file's own, e.g.
+//   template <> struct EditorTestAccess<struct LayoutTests> { static auto& keyboard (QUELMAAudioProcessorEditor& e) { return e.keyboard; } };
+template <typename Tag>
+struct EditorTestAccess;

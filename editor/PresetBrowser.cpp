@@ -21,27 +21,6 @@ juce::String getUserPresetKey (const juce::File& file, const juce::File& presets
 {
     return "U:" + file.getRelativePathFrom (presetsFolder);
 }
-
-// A merge sort, because the natural order of odd names need not be a strict weak order and std::sort may then
-// run past the end of the range; merging never leaves the ranges it is given.
-template <typename Compare> void mergeSort (std::vector<juce::File>& files, Compare before)
-{
-    std::vector<juce::File> buffer (files.size());
-
-    for (size_t width = 1; width < files.size(); width *= 2)
-    {
-        for (size_t start = 0; start < files.size(); start += 2 * width)
-        {
-            const auto middle = std::min (start + width, files.size());
-            const auto end = std::min (start + 2 * width, files.size());
-            std::merge (files.begin() + (std::ptrdiff_t) start, files.begin() + (std::ptrdiff_t) middle,
-                        files.begin() + (std::ptrdiff_t) middle, files.begin() + (std::ptrdiff_t) end,
-                        buffer.begin() + (std::ptrdiff_t) start, before);
-        }
-
-        files.swap (buffer);
-    }
-}
 } // namespace
 
 void QUELMAAudioProcessorEditor::setUpPresetBrowser()
@@ -297,7 +276,7 @@ void QUELMAAudioProcessorEditor::scanUserPresets()
          folder.findChildFiles (juce::File::findFiles, false, juce::String ("*") + presetFileExtension))
         userPresetFiles.push_back (file);
 
-    mergeSort (userPresetFiles, compareUserPresetFiles);
+    std::sort (userPresetFiles.begin(), userPresetFiles.end(), compareUserPresetFiles);
 }
 
 int QUELMAAudioProcessorEditor::findUserPresetPosition (const juce::File& file) const

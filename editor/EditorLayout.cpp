@@ -151,8 +151,10 @@ void QUELMAAudioProcessorEditor::resized()
     setBoundsScaled (arpRateBox, 104, 876, 96, 27);
     setBoundsScaled (arpOctSlider, 30, 888, 60, 62);
     setBoundsScaled (keyboard, 220, 842, 535, 108);
-    // Two octaves, fourteen white keys, always fill the keyboard's width.
-    keyboard.setKeyWidth ((float) keyboard.getWidth() / 14.0f);
+    // Two octaves, fourteen white keys, always fill the keyboard's width. A window too small to show
+    // the keyboard at all keeps the last key width, since a key cannot be zero wide.
+    if (keyboard.getWidth() > 0)
+        keyboard.setKeyWidth ((float) keyboard.getWidth() / 14.0f);
     setBoundsScaled (octaveUpButton, 760, 846, 17, 48);
     setBoundsScaled (octaveDownButton, 760, 898, 17, 48);
 

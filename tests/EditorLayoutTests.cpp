@@ -85,6 +85,12 @@ TEST (EditorLayout, CanvasScalesUniformlyAndCentres)
 
         EXPECT_TRUE (Access::title (editor).getBounds().isEmpty());
     }
+
+    // A host may force a window too small to show the keyboard at all; that must not break the layout.
+    const auto keyWidth = Access::keyboard (editor).getKeyWidth();
+    editor.setSize (1, 1);
+    EXPECT_EQ (Access::keyboard (editor).getWidth(), 0);
+    EXPECT_FLOAT_EQ (Access::keyboard (editor).getKeyWidth(), keyWidth);
 }
 
 TEST (EditorLayout, EveryResizeAfterConstructionMarksTheWidthForSaving)

@@ -41,7 +41,9 @@ void QUELMAAudioProcessorEditor::timerCallback()
         presetPollTicks = 0;
         const auto folder = getPresetsFolder();
         const auto fileCount =
-            folder.getFullPathName().isEmpty() ? 0 : folder.getNumberOfChildFiles (juce::File::findFiles, "*.quelma");
+            folder.getFullPathName().isEmpty()
+                ? 0
+                : folder.getNumberOfChildFiles (juce::File::findFiles, juce::String ("*") + presetFileExtension);
 
         if ((size_t) fileCount != userPresetFiles.size())
         {

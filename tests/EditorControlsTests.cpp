@@ -104,6 +104,7 @@ template <> struct EditorTestAccess<struct ControlTests>
             { "MIDI_TARGET", [] (Editor& e) -> juce::ComboBox& { return e.midiTargetBox; } },
             { "LFO1_SYNC_RATE", [] (Editor& e) -> juce::ComboBox& { return e.lfo1SyncRateBox; } },
             { "LFO2_SYNC_RATE", [] (Editor& e) -> juce::ComboBox& { return e.lfo2SyncRateBox; } },
+            { "ENGINE_MODE", [] (Editor& e) -> juce::ComboBox& { return e.engineModeBox; } },
             { "MOD1_SOURCE", [] (Editor& e) -> juce::ComboBox& { return e.modSourceBoxes[0]; } },
             { "MOD1_DEST", [] (Editor& e) -> juce::ComboBox& { return e.modDestBoxes[0]; } },
             { "MOD2_SOURCE", [] (Editor& e) -> juce::ComboBox& { return e.modSourceBoxes[1]; } },

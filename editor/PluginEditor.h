@@ -81,6 +81,8 @@ private:
 
     // Painting and displays
     void drawSectionCard (juce::Graphics&, juce::Rectangle<float> area, const juce::String& title, bool highlighted);
+    void drawSampleWaveform (juce::Graphics&, juce::Rectangle<float> sampleBox);
+    void rebuildWaveformCache (const juce::AudioBuffer<float>& sample);
     void drawLevelMeter (juce::Graphics&, juce::Rectangle<float> area, float level);
     void drawEnvelopeDisplay (juce::Graphics&, juce::Rectangle<float> area, bool isFilter);
     void drawOscillatorDisplay (juce::Graphics&, juce::Rectangle<float> area, int wave, int oscillator);

@@ -230,3 +230,32 @@ TEST (EditorPainting, ExtremeValuesAndSizesDrawOnlyFiniteGeometry)
     Access::lightPanel (editor) = juce::Image();
     EXPECT_EQ (paintEditor (editor).nonFinite, 0);
 }
+
+TEST (EditorPainting, FullWindowWithSampleAndSound)
+{
+    FullSizeRig rig;
+    TemporaryFolder folder;
+    auto& editor = *rig.editor;
+    auto decaying = sineWave (1, 24000, 220.0, 48000.0, 1.0f);
+    decaying.applyGainRamp (0, 24000, 1.0f, 0.05f);
+    loadSample (rig.processor, folder, decaying, 48000.0);
+    setPlainValue (rig.processor, "SAMPLE_START", 0.1f);
+    setPlainValue (rig.processor, "SAMPLE_END", 0.85f);
+    setPlainValue (rig.processor, "SAMPLE_LOOP", 1.0f);
+
+    for (int i = 0; i < 2048; ++i)
+        rig.processor.scopeBuffer[i] =
+            0.5f * std::sin (juce::MathConstants<float>::twoPi * 440.0f * (float) i / 48000.0f) +
+            0.1f * std::sin (juce::MathConstants<float>::twoPi * 3000.0f * (float) i / 48000.0f);
+    rig.processor.outputPeakLeft.store (0.5f);
+    Access::updateAnalyser (editor);
+    for (int i = 0; i < 48; ++i)
+        Access::levelHistory (editor)[i] = 0.5f + 0.4f * std::sin ((float) i * 0.3f);
+    Access::setLevels (editor, 0.4f, 0.3f);
+
+    const auto spectrum = snapshotComponent (editor, "paint-spectrum");
+    EXPECT_EQ (spectrum.getWidth(), 1900);
+    Access::showsScope (editor) = true;
+    snapshotComponent (editor, "paint-scope");
+    EXPECT_EQ (paintEditor (editor).nonFinite, 0);
+}

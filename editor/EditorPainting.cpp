@@ -28,10 +28,85 @@ constexpr float waveformCentre = 872.0f;
 
 void QUELMAAudioProcessorEditor::paint (juce::Graphics& g)
 {
-    g.fillAll (themed (0xff010204));
-
     const auto canvas = getCanvasTransform();
-    g.addTransform (juce::AffineTransform::scale (canvas.scale).translated (canvas.offX, canvas.offY));
+    const auto toWindow = juce::AffineTransform::scale (canvas.scale).translated (canvas.offX, canvas.offY);
+
+    drawBackdrop (g, toWindow);
+    g.addTransform (toWindow);
+
+    drawAnalyser (g, analyserArea);
+
+    drawOscillatorDisplay (g, { 30.0f, 188.0f, 200.0f, 42.0f }, (int) getRawParameter ("OSC1_WAVE"), 1);
+    drawOscillatorDisplay (g, { 250.0f, 188.0f, 200.0f, 42.0f }, (int) getRawParameter ("OSC2_WAVE"), 2);
+
+    drawEnvelopeDisplay (g, { 495.0f, 196.0f, 265.0f, 60.0f }, false);
+    drawEnvelopeDisplay (g, { 495.0f, 349.0f, 265.0f, 60.0f }, true);
+    drawFilterResponse (g, { 808.0f, 188.0f, 214.0f, 96.0f });
+
+    juce::Path line;
+    for (int j = 0; j < 48; ++j)
+    {
+        const juce::Point<float> point (1399.0f + (float) j / 47.0f * 84.0f, 302.0f - levelHistory[j] * 20.0f);
+        if (j == 0)
+            line.startNewSubPath (point);
+        else
+            line.lineTo (point);
+    }
+    g.setGradientFill (gradient (themed (0xff24c9ff), 1394.0f, 292.0f, themed (0xffc76cff), 1488.0f, 292.0f));
+    g.strokePath (line, juce::PathStrokeType (1.2f));
+
+    drawLevelMeter (g, { 1510.0f, 218.0f, 8.0f, 82.0f }, levelLeft);
+    drawLevelMeter (g, { 1526.0f, 218.0f, 8.0f, 82.0f }, levelRight);
+
+    drawLfoDisplay (g, { 25.0f, 550.0f, 200.0f, 54.0f }, 1);
+    drawLfoDisplay (g, { 265.0f, 550.0f, 200.0f, 54.0f }, 2);
+
+    drawSampleWaveform (g, { 808.0f, 842.0f, 430.0f, 60.0f });
+}
+
+void QUELMAAudioProcessorEditor::drawBackdrop (juce::Graphics& g, const juce::AffineTransform& toWindow)
+{
+    const auto pixelScale = g.getInternalContext().getPhysicalPixelScaleFactor();
+    const auto width = juce::roundToInt ((float) getWidth() * pixelScale);
+    const auto height = juce::roundToInt ((float) getHeight() * pixelScale);
+    const bool light = lightTheme.load();
+
+    auto& cache = backdropCache;
+    const bool current = cache.image.isValid() && cache.width == width && cache.height == height &&
+                         cache.pixelScale == pixelScale && cache.light == light && cache.themeBlend == themeBlend &&
+                         cache.artPanelDark == artPanelDarkImage && cache.artPanelLight == artPanelLightImage &&
+                         cache.logo == logoImage;
+
+    if (! current)
+    {
+        if (width <= 0 || height <= 0 || ! std::isfinite (pixelScale))
+        {
+            juce::Graphics::ScopedSaveState state (g);
+            paintBackdrop (g, toWindow);
+            return;
+        }
+
+        cache = { juce::Image (juce::Image::RGB, width, height, false),
+                  width,
+                  height,
+                  pixelScale,
+                  light,
+                  themeBlend,
+                  artPanelDarkImage,
+                  artPanelLightImage,
+                  logoImage };
+        juce::Graphics imageGraphics (cache.image);
+        imageGraphics.addTransform (juce::AffineTransform::scale (pixelScale));
+        paintBackdrop (imageGraphics, toWindow);
+    }
+
+    g.drawImageTransformed (cache.image, juce::AffineTransform::scale (1.0f / pixelScale));
+}
+
+void QUELMAAudioProcessorEditor::paintBackdrop (juce::Graphics& g, const juce::AffineTransform& toWindow)
+{
+    g.fillAll (themed (0xff010204));
+    g.addTransform (toWindow);
 
     {
         auto background = gradient (themed (0xff020408), 0.0f, 0.0f, themed (0xff0a1017), 0.0f, 1000.0f);
@@ -88,7 +163,10 @@ void QUELMAAudioProcessorEditor::paint (juce::Graphics& g)
 
         if (logoImage.isValid())
         {
-            // The logo is a mask: it takes the border's gradient.
+            // The logo is a mask: it takes the border's gradient. The software renderer masks the
+            // whole clip with it, so the clip is kept to the logo's place first.
+            juce::Graphics::ScopedSaveState logoClip (g);
+            g.reduceClipRegion (28, 22, 184, 48);
             g.setOpacity (1.0f);
             g.drawImageWithin (logoImage, 28, 22, 184, 48, juce::RectanglePlacement::centred, true);
             g.setOpacity (1.0f);
@@ -141,8 +219,6 @@ void QUELMAAudioProcessorEditor::paint (juce::Graphics& g)
     g.setGradientFill (gradient (themed (0xff24c9ff), 30.0f, 112.0f, themed (0xffc76cff), 1570.0f, 112.0f));
     g.fillRoundedRectangle (24.0f, 112.0f, 1552.0f, 2.0f, 1.0f);
 
-    drawAnalyser (g, analyserArea);
-
     {
         const juce::Rectangle<float> tag (1518.0f, 118.0f, 58.0f, 18.0f);
         g.setColour (themed (0xff071019).withAlpha (0.94f));
@@ -164,17 +240,10 @@ void QUELMAAudioProcessorEditor::paint (juce::Graphics& g)
     drawSectionCard (g, { 790.0f, 146.0f, 250.0f, 356.0f }, "ANALOG FILTER", true);
     drawSectionCard (g, { 1050.0f, 146.0f, 540.0f, 356.0f }, "PERFORMANCE", true);
 
-    drawOscillatorDisplay (g, { 30.0f, 188.0f, 200.0f, 42.0f }, (int) getRawParameter ("OSC1_WAVE"), 1);
-    drawOscillatorDisplay (g, { 250.0f, 188.0f, 200.0f, 42.0f }, (int) getRawParameter ("OSC2_WAVE"), 2);
-
     g.setColour (themed (0xff9aa6b8));
     g.setFont (boldFont (8.8f));
     g.drawText ("AMP", juce::Rectangle<float> (497.0f, 178.0f, 70.0f, 14.0f), juce::Justification::left, true);
     g.drawText ("FILTER", juce::Rectangle<float> (497.0f, 331.0f, 70.0f, 14.0f), juce::Justification::left, true);
-
-    drawEnvelopeDisplay (g, { 495.0f, 196.0f, 265.0f, 60.0f }, false);
-    drawEnvelopeDisplay (g, { 495.0f, 349.0f, 265.0f, 60.0f }, true);
-    drawFilterResponse (g, { 808.0f, 188.0f, 214.0f, 96.0f });
 
     g.setColour (themed (0xff8794a7));
     g.setFont (boldFont (8.5f));
@@ -203,21 +272,6 @@ void QUELMAAudioProcessorEditor::paint (juce::Graphics& g)
         g.fillRoundedRectangle (history, 4.0f);
         g.setColour (themed (0xff202b3b));
         g.drawRoundedRectangle (history, 4.0f, 1.0f);
-
-        juce::Path line;
-        for (int j = 0; j < 48; ++j)
-        {
-            const juce::Point<float> point (1399.0f + (float) j / 47.0f * 84.0f, 302.0f - levelHistory[j] * 20.0f);
-            if (j == 0)
-                line.startNewSubPath (point);
-            else
-                line.lineTo (point);
-        }
-        g.setGradientFill (gradient (themed (0xff24c9ff), 1394.0f, 292.0f, themed (0xffc76cff), 1488.0f, 292.0f));
-        g.strokePath (line, juce::PathStrokeType (1.2f));
-
-        drawLevelMeter (g, { 1510.0f, 218.0f, 8.0f, 82.0f }, levelLeft);
-        drawLevelMeter (g, { 1526.0f, 218.0f, 8.0f, 82.0f }, levelRight);
     }
 
     g.setColour (themed (0xff273246));
@@ -228,9 +282,6 @@ void QUELMAAudioProcessorEditor::paint (juce::Graphics& g)
     drawSectionCard (g, { 250.0f, 512.0f, 230.0f, 286.0f }, "LFO 2", false);
     drawSectionCard (g, { 490.0f, 512.0f, 320.0f, 286.0f }, "MOD MATRIX", true);
     drawSectionCard (g, { 820.0f, 512.0f, 770.0f, 286.0f }, "EFFECTS RACK", false);
-
-    drawLfoDisplay (g, { 25.0f, 550.0f, 200.0f, 54.0f }, 1);
-    drawLfoDisplay (g, { 265.0f, 550.0f, 200.0f, 54.0f }, 2);
 
     g.setColour (themed (0xff273246));
     g.fillRect (1074.0f, 550.0f, 1.0f, 232.0f);
@@ -244,7 +295,6 @@ void QUELMAAudioProcessorEditor::paint (juce::Graphics& g)
     g.fillRoundedRectangle (sampleBox, 6.0f);
     g.setColour (themed (0xff202b3b));
     g.drawRoundedRectangle (sampleBox, 6.0f, 1.0f);
-    drawSampleWaveform (g, sampleBox);
 
     g.setColour (themed (0xff8794a7));
     g.setFont (boldFont (7.6f));

@@ -89,6 +89,13 @@ juce::Path closedToCentre (const juce::Path& wave, float left, float right, floa
     return shape;
 }
 
+// A transparency layer covers the whole clip; keeping it to the display (and the glow and phase dot
+// that reach a little past it) saves compositing a window-sized layer for each preview.
+void limitLayerToDisplay (juce::Graphics& g, juce::Rectangle<float> area)
+{
+    g.reduceClipRegion (area.expanded (8.0f).getSmallestIntegerContainer());
+}
+
 float envelopeSegment (float seconds, float longest)
 {
     return 0.006f + 0.994f * std::pow (juce::jlimit (0.0f, 1.0f, seconds / longest), 0.6f);
@@ -253,6 +260,8 @@ void QUELMAAudioProcessorEditor::drawOscillatorDisplay (juce::Graphics& g, juce:
         break;
     }
 
+    juce::Graphics::ScopedSaveState clipped (g);
+    limitLayerToDisplay (g, area);
     g.beginTransparencyLayer (on ? 1.0f : 0.3f);
 
     auto fill = gradient (withAlphaByte (colours.accent, 82), 0.0f, mid - amp, withAlphaByte (colours.second, 82), 0.0f,
@@ -379,6 +388,8 @@ void QUELMAAudioProcessorEditor::drawLfoDisplay (juce::Graphics& g, juce::Rectan
     for (int i = 1; i < 120; ++i)
         path.lineTo (pointAt ((float) i / 119.0f));
 
+    juce::Graphics::ScopedSaveState clipped (g);
+    limitLayerToDisplay (g, area);
     g.beginTransparencyLayer (on ? 1.0f : 0.3f);
 
     auto fill = gradient (withAlphaByte (colours.accent, 76), 0.0f, mid - amp, withAlphaByte (colours.second, 76), 0.0f,

@@ -187,6 +187,8 @@ TEST (EditorPainting, ArtPanelCrossFadesToTheLightImage)
 TEST (EditorPainting, LightThemeWhitensCardsButKeepsTheHeaderDark)
 {
     FullSizeRig rig;
+    EXPECT_LT (brightness (paintEditor (*rig.editor).image, 200, 400), 0.2f) << "dark card body";
+
     ScopedLightTheme light;
     const auto image = paintEditor (*rig.editor).image;
 
@@ -258,4 +260,23 @@ TEST (EditorPainting, FullWindowWithSampleAndSound)
     Access::showsScope (editor) = true;
     snapshotComponent (editor, "paint-scope");
     EXPECT_EQ (paintEditor (editor).nonFinite, 0);
+}
+
+TEST (EditorPainting, RepaintAfterAResizeMatchesAFreshWindow)
+{
+    EditorRig resized, fresh;
+    resized.editor->setSize (1900, 1000);
+    paintEditor (*resized.editor);
+    resized.editor->setSize (1140, 600);
+    fresh.editor->setSize (1140, 600);
+
+    const auto a = paintEditor (*resized.editor).image;
+    const auto b = paintEditor (*fresh.editor).image;
+    int differing = 0;
+    for (int y = 0; y < 600; y += 2)
+        for (int x = 0; x < 1140; x += 2)
+            differing += a.getPixelAt (x, y) == b.getPixelAt (x, y) ? 0 : 1;
+
+    // Only the LFO phase dots move between the two paints.
+    EXPECT_LT (differing, 200);
 }

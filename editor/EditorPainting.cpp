@@ -303,6 +303,9 @@ void QUELMAAudioProcessorEditor::paintBackdrop (juce::Graphics& g, const juce::A
 
 void QUELMAAudioProcessorEditor::drawSampleWaveform (juce::Graphics& g, juce::Rectangle<float> sampleBox)
 {
+    // The generation is read before the sample: should a load land in between, the cache is keyed
+    // to the older generation and simply built again on the next paint, never left stale.
+    const int generation = audioProcessor.oneShotGeneration.load();
     // Our own reference: a host may replace the sample on another thread while this paint reads it.
     const auto sample = audioProcessor.getDisplayOneShot();
     const juce::AudioBuffer<float> empty;
@@ -318,7 +321,7 @@ void QUELMAAudioProcessorEditor::drawSampleWaveform (juce::Graphics& g, juce::Re
     }
 
     const bool reverse = getRawParameter ("SAMPLE_REVERSE") > 0.5f;
-    rebuildWaveformCache (buffer);
+    rebuildWaveformCache (buffer, generation);
 
     auto fill = gradient (themed (0xff24c9ff), waveformLeft, 0.0f, themed (0xffc76cff), waveformRight, 0.0f);
     fill.addColour (0.55, themed (0xff7f8cff));
@@ -401,10 +404,9 @@ void QUELMAAudioProcessorEditor::drawSampleWaveform (juce::Graphics& g, juce::Re
     }
 }
 
-void QUELMAAudioProcessorEditor::rebuildWaveformCache (const juce::AudioBuffer<float>& buffer)
+void QUELMAAudioProcessorEditor::rebuildWaveformCache (const juce::AudioBuffer<float>& buffer, int generation)
 {
     const int len = buffer.getNumSamples();
-    const int generation = audioProcessor.oneShotGeneration.load();
 
     if (generation == waveformGeneration && len == waveformLength && waveformPeaks.size() == (size_t) waveformColumns)
         return;

@@ -86,7 +86,7 @@ private:
     void drawBackdrop (juce::Graphics&, const juce::AffineTransform& toWindow);
     void paintBackdrop (juce::Graphics&, const juce::AffineTransform& toWindow);
     void drawSampleWaveform (juce::Graphics&, juce::Rectangle<float> sampleBox);
-    void rebuildWaveformCache (const juce::AudioBuffer<float>& sample);
+    void rebuildWaveformCache (const juce::AudioBuffer<float>& sample, int generation);
     void drawLevelMeter (juce::Graphics&, juce::Rectangle<float> area, float level);
     void drawEnvelopeDisplay (juce::Graphics&, juce::Rectangle<float> area, bool isFilter);
     void drawOscillatorDisplay (juce::Graphics&, juce::Rectangle<float> area, int wave, int oscillator);

@@ -54,6 +54,16 @@ target_compile_definitions(quelma_modules INTERFACE
     JUCE_STRICT_REFCOUNTEDPOINTER=1
     JUCE_MODAL_LOOPS_PERMITTED=0)
 
+# The artwork, compiled into every target that compiles the editor. generate_artwork.py draws the PNGs.
+juce_add_binary_data(QuelmaArtwork
+    HEADER_NAME QuelmaArtwork.h
+    NAMESPACE QuelmaArtwork
+    SOURCES
+        ${QUELMA_ROOT}/resources/ArtPanelDark.png
+        ${QUELMA_ROOT}/resources/ArtPanelLight.png
+        ${QUELMA_ROOT}/resources/HeaderLogo.png)
+target_link_libraries(quelma_modules INTERFACE QuelmaArtwork)
+
 if(WIN32)
     include(${CMAKE_CURRENT_LIST_DIR}/QuelmaWindowsCodecs.cmake)
 else()

@@ -107,6 +107,10 @@ private:
 
     // Painting and displays
     void drawSectionCard (juce::Graphics&, juce::Rectangle<float> area, const juce::String& title, bool highlighted);
+    void drawBackdrop (juce::Graphics&, const juce::AffineTransform& toWindow);
+    void paintBackdrop (juce::Graphics&, const juce::AffineTransform& toWindow);
+    void drawSampleWaveform (juce::Graphics&, juce::Rectangle<float> sampleBox);
+    void rebuildWaveformCache (const juce::AudioBuffer<float>& sample, int generation);
     void drawLevelMeter (juce::Graphics&, juce::Rectangle<float> area, float level);
     void drawEnvelopeDisplay (juce::Graphics&, juce::Rectangle<float> area, bool isFilter);
     void drawOscillatorDisplay (juce::Graphics&, juce::Rectangle<float> area, int wave, int oscillator);
@@ -157,6 +161,19 @@ private:
     std::vector<float> waveformPeaks;
     int waveformGeneration = -1;
     int waveformLength = 0;
+
+    // Everything of the window that changes only with its size, the theme and the art cross-fade,
+    // drawn once into an image instead of at every repaint.
+    struct BackdropCache
+    {
+        juce::Image image;
+        int width = 0, height = 0;
+        float pixelScale = 0.0f;
+        bool light = false;
+        float themeBlend = -1.0f;
+        juce::Image artPanelDark, artPanelLight, logo;
+    };
+    BackdropCache backdropCache;
 
     QuelmaLookAndFeel editorLookAndFeel;
     juce::Image artPanelDarkImage;

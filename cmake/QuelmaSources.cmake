@@ -84,6 +84,7 @@ function(quelma_add_core_library target)
     target_include_directories(${target} PRIVATE ${QUELMA_ROOT})
     target_compile_definitions(${target} PRIVATE
         JUCE_STANDALONE_APPLICATION=1
+        JUCE_DISPLAY_SPLASH_SCREEN=0
         JUCE_PLUGINHOST_VST3=1
         JUCE_LOG_ASSERTIONS=1)
     target_link_libraries(${target}

@@ -193,6 +193,33 @@ double phaseIncrement (double frequency, double rate, double inverseRate) noexce
     return std::min (std::max (f, 0.01), 0.45 * rate) * inverseRate;
 }
 
+// The copies summed into the left and right channels with their gains and pans.
+inline void panCopies (const float (&mix)[unisonSlots], float gain, const float (&panLeft)[unisonSlots],
+                       const float (&panRight)[unisonSlots], float& left, float& right) noexcept
+{
+#if QUELMA_VOICE_USES_SSE
+    const __m128 g = _mm_set1_ps (gain);
+    const __m128 low = _mm_mul_ps (_mm_load_ps (mix), g);
+    const __m128 high = _mm_mul_ps (_mm_load_ps (mix + 4), g);
+    const __m128 l =
+        _mm_add_ps (_mm_mul_ps (low, _mm_loadu_ps (panLeft)), _mm_mul_ps (high, _mm_loadu_ps (panLeft + 4)));
+    const __m128 r =
+        _mm_add_ps (_mm_mul_ps (low, _mm_loadu_ps (panRight)), _mm_mul_ps (high, _mm_loadu_ps (panRight + 4)));
+    __m128 sums = _mm_add_ps (_mm_unpacklo_ps (l, r), _mm_unpackhi_ps (l, r));
+    sums = _mm_add_ps (sums, _mm_movehl_ps (sums, sums));
+    left = _mm_cvtss_f32 (sums);
+    right = _mm_cvtss_f32 (_mm_shuffle_ps (sums, sums, _MM_SHUFFLE (1, 1, 1, 1)));
+#else
+    left = right = 0.0f;
+    for (int j = 0; j < unisonSlots; ++j)
+    {
+        const float copy = mix[j] * gain;
+        left += copy * panLeft[j];
+        right += copy * panRight[j];
+    }
+#endif
+}
+
 // 2 to the power x. Modulation keeps x within about half an octave, where a short series is
 // exact to far below the float precision of the frequencies it feeds; wider swings take exp2.
 inline double exp2Small (double x) noexcept
@@ -210,8 +237,9 @@ inline double exp2Small (double x) noexcept
 
 // The increments of every copy of an oscillator, from their common frequency and detune ratios.
 // All slots are worked out, used or not, so that the loop runs without branches.
-void copyIncrements (double frequency, const double (&ratios)[unisonSlots], double rate, double inverseRate,
-                     double (&increments)[unisonSlots], float (&steps)[unisonSlots]) noexcept
+void copyIncrements (double frequency, const double (&ratios)[unisonSlots], const double (&inUse)[unisonSlots],
+                     double rate, double inverseRate, double (&increments)[unisonSlots],
+                     float (&steps)[unisonSlots]) noexcept
 {
 #if QUELMA_VOICE_USES_SSE
     // The same steps as phaseIncrement, two copies per register.
@@ -221,15 +249,16 @@ void copyIncrements (double frequency, const double (&ratios)[unisonSlots], doub
     {
         const __m128d asFloat = _mm_cvtps_pd (_mm_cvtpd_ps (_mm_mul_pd (f, _mm_loadu_pd (ratios + j))));
         const __m128d increment = _mm_mul_pd (_mm_min_pd (_mm_max_pd (asFloat, lowest), highest), inverse);
-        _mm_storeu_pd (increments + j, increment);
+        _mm_storeu_pd (increments + j, _mm_mul_pd (increment, _mm_loadu_pd (inUse + j)));
         const __m128 step = _mm_cvtpd_ps (increment);
         _mm_storel_pi (reinterpret_cast<__m64*> (steps + j), step);
     }
 #else
     for (int j = 0; j < unisonSlots; ++j)
     {
-        increments[j] = phaseIncrement (frequency * ratios[j], rate, inverseRate);
-        steps[j] = (float) increments[j];
+        const double increment = phaseIncrement (frequency * ratios[j], rate, inverseRate);
+        increments[j] = increment * inUse[j];
+        steps[j] = (float) increment;
     }
 #endif
 }
@@ -574,6 +603,12 @@ void QuelmaVoice::prepareBlock() noexcept
         osc2Ratio[j] = std::exp2 (-0.7 * cents / 1200.0);
     }
 
+    // Unused copies stand still and are silent in the stereo sum.
+    for (int j = 0; j < unisonSlots; ++j)
+        copyInUse[j] = j < numCopies ? 1.0 : 0.0;
+    for (int j = numCopies; j < unisonSlots; ++j)
+        copyPanLeft[j] = copyPanRight[j] = 0.0f;
+
     osc1Tuning = 12.0 * osc1Octave + osc1Semitone + osc1Fine / 100.0 - 69.0;
     osc2Tuning = 12.0 * osc2Octave + osc2Semitone + osc2Fine / 100.0 - 69.0;
     pitchNote = unknown;
@@ -630,12 +665,8 @@ void QuelmaVoice::updatePitches (float note, float pitchOffset, float driftCents
     const double base1 = unmodulatedBase1 * exp2Small (offset + drift);
     const double base2 = unmodulatedBase2 * exp2Small (-0.4 * offset - 0.7 * drift);
 
-    copyIncrements (base1, osc1Ratio, rate, inverseRate, osc1Increment, osc1Step);
-    copyIncrements (base2, osc2Ratio, rate, inverseRate, osc2Increment, osc2Step);
-
-    // Copies beyond the unison count stand still.
-    for (int j = numCopies; j < unisonSlots; ++j)
-        osc1Increment[j] = osc2Increment[j] = 0.0;
+    copyIncrements (base1, osc1Ratio, copyInUse, rate, inverseRate, osc1Increment, osc1Step);
+    copyIncrements (base2, osc2Ratio, copyInUse, rate, inverseRate, osc2Increment, osc2Step);
 
     // The sub follows the played note an octave down, with a little of the drift and nothing else.
     subIncrement = phaseIncrement (unmodulatedSub * exp2Small (0.15 * drift), rate, inverseRate);
@@ -719,18 +750,19 @@ void QuelmaVoice::renderSamples (int numSamples, int numOutputChannels, bool isM
         if (note != pitchNote || pitchOffset != pitchOffsetInUse || driftCents != driftInUse)
             updatePitches (note, pitchOffset, driftCents);
 
-        float mix[unisonSlots]{};
+        alignas (16) float mix[unisonSlots];
+#if QUELMA_VOICE_USES_SSE
+        _mm_store_ps (mix, _mm_setzero_ps());
+        _mm_store_ps (mix + 4, _mm_setzero_ps());
+#else
+        std::fill (std::begin (mix), std::end (mix), 0.0f);
+#endif
         renderCopies (osc1Wave, osc1Phase, osc1Increment, osc1Step, current[osc1At], mix, numCopies);
         renderCopies (osc2Wave, osc2Phase, osc2Increment, osc2Step, current[osc2At], mix, numCopies);
 
         const float gain = copyGain * std::clamp (1.0f + levelMod, 0.0f, 1.5f);
-        float left = 0.0f, right = 0.0f;
-        for (int j = 0; j < numCopies; ++j)
-        {
-            const float copy = mix[j] * gain;
-            left += copy * copyPanLeft[j];
-            right += copy * copyPanRight[j];
-        }
+        float left, right;
+        panCopies (mix, gain, copyPanLeft, copyPanRight, left, right);
 
         const float sub = sineTable ((float) subPhase);
         subPhase += subIncrement;

@@ -151,7 +151,8 @@ private:
     // What cannot change within a block, worked out once per block.
     int numCopies = 1;
     float copyGain = 1.0f;
-    float copyPanLeft[7] {}, copyPanRight[7] {};
+    float copyPanLeft[unisonSlots] {}, copyPanRight[unisonSlots] {};
+    double copyInUse[unisonSlots] {};
     double osc1Ratio[unisonSlots] {}, osc2Ratio[unisonSlots] {};
     double osc1Tuning = 0.0, osc2Tuning = 0.0;
     float modLfo1Weight[4] {}, modLfo2Weight[4] {}, modConstant[4] {};

@@ -1,3 +1,4 @@
+#include "EditorTestSupport.h"
 #include "editor/QuelmaLookAndFeel.h"
 #include "editor/ThemeColours.h"
 
@@ -286,4 +287,72 @@ TEST (QuelmaLookAndFeel, TinyKnobsDrawOnlyTheirTitle)
         lookAndFeel.drawRotarySlider (g, 0, 0, 60, 7, 0.5f, -2.4f, 2.4f, slider);
     }
     EXPECT_GT (maximumAlpha (image), 0);
+}
+
+namespace
+{
+// A few controls of every kind the look-and-feel draws, as they sit in the editor.
+struct Gallery : juce::Component
+{
+    Gallery()
+    {
+        setLookAndFeel (&lookAndFeel);
+        setSize (620, 200);
+
+        for (int i = 0; i < 4; ++i)
+        {
+            auto& knob = knobs[(size_t) i];
+            knob.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
+            knob.setTextBoxStyle (juce::Slider::TextBoxBelow, false, 70, 14);
+            knob.setName (juce::StringArray{ "CUTOFF", "RESONANCE", "DRIVE", "MIX" }[i]);
+            knob.setValue (knob.getMaximum() * (0.2 + 0.25 * i));
+            knob.setBounds (10 + i * 80, 10, 76, 100 - i * 12);
+            addAndMakeVisible (knob);
+        }
+        knobs[3].setEnabled (false);
+
+        sync.setToggleState (true, juce::dontSendNotification);
+        sync.setBounds (340, 10, 120, 22);
+        mono.setBounds (340, 40, 120, 22);
+        box.addItem ("SAW", 1);
+        box.setSelectedId (1, juce::dontSendNotification);
+        box.setBounds (340, 70, 120, 24);
+        save.setBounds (480, 10, 60, 24);
+        plus.setBounds (550, 10, 28, 24);
+        load.setBounds (480, 40, 100, 24);
+        dark.addItem ("HEADER BOX", 1);
+        dark.setSelectedId (1, juce::dontSendNotification);
+        dark.getProperties().set (quelmaDark, true);
+        dark.setBounds (480, 70, 120, 24);
+
+        for (juce::Component* c :
+             std::initializer_list<juce::Component*>{ &sync, &mono, &box, &save, &plus, &load, &dark })
+            addAndMakeVisible (c);
+    }
+
+    ~Gallery() override { setLookAndFeel (nullptr); }
+
+    void paint (juce::Graphics& g) override { g.fillAll (themedColour (juce::Colour (0xff010204))); }
+
+    QuelmaLookAndFeel lookAndFeel;
+    std::array<juce::Slider, 4> knobs;
+    juce::ToggleButton sync{ "SYNC" }, mono{ "MONO" };
+    juce::ComboBox box, dark;
+    juce::TextButton save{ "SAVE" }, plus{ "+" }, load{ "LOAD ONE-SHOT" };
+};
+} // namespace
+
+TEST (QuelmaLookAndFeel, DrawsTheControlsInBothThemes)
+{
+    Gallery gallery;
+    const auto dark = quelma::test::snapshotComponent (gallery, "look-and-feel-dark");
+
+    ScopedTheme theme (true);
+    gallery.lookAndFeel.applyTextButtonColours();
+    const auto light = quelma::test::snapshotComponent (gallery, "look-and-feel-light");
+
+    EXPECT_FALSE (sameImage (dark, light));
+    // The header box keeps its dark body in the light theme.
+    const auto p = gallery.dark.getBounds().getCentre().translated (-30, 0);
+    EXPECT_EQ (light.getPixelAt (p.x, p.y), dark.getPixelAt (p.x, p.y));
 }

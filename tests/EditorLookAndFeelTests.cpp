@@ -269,6 +269,24 @@ TEST (QuelmaLookAndFeel, KnobValueArcAppearsOnlyAboveItsThreshold)
     EXPECT_GT (maximumAlpha (atZero), 200); // body and pointer are drawn at rest
 }
 
+TEST (QuelmaLookAndFeel, ADisabledKnobDimsItsBodyButNotItsHalo)
+{
+    QuelmaLookAndFeel lookAndFeel;
+    juce::Slider slider;
+
+    const auto enabled = renderRotary (lookAndFeel, slider, 0.5f);
+    slider.setEnabled (false);
+    const auto disabled = renderRotary (lookAndFeel, slider, 0.5f);
+
+    // An 80 x 80 knob has r = 37.6 around (40, 40): (69, 69) lies beyond the ticks, inside the halo.
+    EXPECT_GT (enabled.getPixelAt (69, 69).getAlpha(), 0);
+    EXPECT_EQ (disabled.getPixelAt (69, 69), enabled.getPixelAt (69, 69));
+    // The pointer (straight up at mid travel) fades with the body.
+    auto light = [] (juce::Colour c) { return c.getFloatAlpha() * c.getBrightness(); };
+    EXPECT_GT (light (enabled.getPixelAt (40, 28)), 0.9f);
+    EXPECT_LT (light (disabled.getPixelAt (40, 28)), 0.6f);
+}
+
 TEST (QuelmaLookAndFeel, TinyKnobsDrawOnlyTheirTitle)
 {
     QuelmaLookAndFeel lookAndFeel;

@@ -8,10 +8,26 @@
 #include <cmath>
 #include <cstdio>
 
+#if defined(__unix__)
+#include <time.h>
+#endif
+
 using namespace quelma::test;
 
 namespace
 {
+// CPU time of this thread: a busy machine preempting the benchmark does not count against it.
+double threadCpuSeconds()
+{
+#if defined(__unix__)
+    timespec now {};
+    clock_gettime (CLOCK_THREAD_CPUTIME_ID, &now);
+    return (double) now.tv_sec + (double) now.tv_nsec * 1.0e-9;
+#else
+    return std::chrono::duration<double> (std::chrono::steady_clock::now().time_since_epoch()).count();
+#endif
+}
+
 struct Scene
 {
     juce::String name;
@@ -54,9 +70,9 @@ double cpuSecondsFor (const Scene& scene, double seconds)
     double cpuSeconds = 0.0;
     options.aroundProcessBlock = [&] (const std::function<void()>& processBlock)
     {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = threadCpuSeconds();
         processBlock();
-        cpuSeconds += std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count();
+        cpuSeconds += threadCpuSeconds() - start;
     };
 
     render (processor, heldChord (scene.voices), seconds, options);
@@ -94,8 +110,11 @@ int heaviestFactoryPreset()
 }
 } // namespace
 
-int main()
+int main (int argc, char** argv)
 {
+    // An optional argument keeps only the scenes whose name contains it (for profiling one scene).
+    const juce::String only = argc > 1 ? juce::String (argv[1]) : juce::String();
+
     juce::ScopedJuceInitialiser_GUI juce;
 
     // A looping stereo sample for the sampler scene.
@@ -113,7 +132,7 @@ int main()
             writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples());
     }
 
-    const int heaviest = heaviestFactoryPreset();
+    const int heaviest = only.isEmpty() || only.contains ("heaviest") ? heaviestFactoryPreset() : 0;
     const auto presetName = juce::String (getFactoryPresets()[(size_t) heaviest].name);
 
     std::vector<Scene> scenes {
@@ -141,7 +160,8 @@ int main()
     std::printf ("%-44s %3s %12s %16s\n", "scene (48 kHz, 512-sample blocks, 20 s)", "vox", "x realtime",
                  "ns/voice-sample");
     for (const auto& scene : scenes)
-        runScene (scene);
+        if (only.isEmpty() || scene.name.contains (only))
+            runScene (scene);
 
     sampleFile.deleteFile();
     return 0;

@@ -74,7 +74,9 @@ private:
     // Sample panel
     void showOneShotChooser();
     void oneShotFileChosen (const juce::FileChooser&);
+    void loadChosenOneShot (const juce::File&);
     void clearOneShotClicked();
+    void showLoadedSampleName();
 
     // Layout
     void setBoundsScaled (juce::Component&, int x, int y, int w, int h);
@@ -103,11 +105,16 @@ private:
     void loadFavorites();
     void saveFavorites();
     void scanUserPresets();
+    int findUserPresetPosition (const juce::File&) const;
+    static juce::String presetDisplayName (const juce::File&);
 
     // Preset commands
     void showSavePresetDialog();
+    juce::String getDefaultPresetSaveName() const;
+    void saveNamedPreset (const juce::String& typedName);
     void showLoadPresetChooser();
     void presetFileChosen (const juce::FileChooser&);
+    void loadChosenPresetFile (const juce::File&);
     void openPresetsFolder();
 
     // Themes

@@ -198,11 +198,25 @@ double phaseIncrement (double frequency, double rate, double inverseRate) noexce
 void copyIncrements (double frequency, const double (&ratios)[unisonSlots], double rate, double inverseRate,
                      double (&increments)[unisonSlots], float (&steps)[unisonSlots]) noexcept
 {
+#if QUELMA_VOICE_USES_SSE
+    // The same steps as phaseIncrement, two copies per register.
+    const __m128d f = _mm_set1_pd (frequency), lowest = _mm_set1_pd (0.01), highest = _mm_set1_pd (0.45 * rate),
+                  inverse = _mm_set1_pd (inverseRate);
+    for (int j = 0; j < unisonSlots; j += 2)
+    {
+        const __m128d asFloat = _mm_cvtps_pd (_mm_cvtpd_ps (_mm_mul_pd (f, _mm_loadu_pd (ratios + j))));
+        const __m128d increment = _mm_mul_pd (_mm_min_pd (_mm_max_pd (asFloat, lowest), highest), inverse);
+        _mm_storeu_pd (increments + j, increment);
+        const __m128 step = _mm_cvtpd_ps (increment);
+        _mm_storel_pi (reinterpret_cast<__m64*> (steps + j), step);
+    }
+#else
     for (int j = 0; j < unisonSlots; ++j)
     {
         increments[j] = phaseIncrement (frequency * ratios[j], rate, inverseRate);
         steps[j] = (float) increments[j];
     }
+#endif
 }
 
 float unisonPosition (int copy, int copies) noexcept
@@ -222,10 +236,6 @@ float unisonPosition (int copy, int copies) noexcept
 
 QuelmaVoice::QuelmaVoice()
 {
-    const auto sine = [] (float x) { return std::sin (x); };
-    lfo1.initialise (sine, 128);
-    lfo2.initialise (sine, 128);
-
     ampEnvelope.setSampleRate (sampleRate);
     filterEnvelope.setSampleRate (sampleRate);
 
@@ -277,15 +287,13 @@ void QuelmaVoice::renderNextBlock (juce::AudioBuffer<float>& outputBuffer, int s
     renderVoice (outputBuffer, startSample, numSamples, false);
 }
 
-void QuelmaVoice::prepareVoice (double newSampleRate, int maximumBlockSize, int numChannels)
+void QuelmaVoice::prepareVoice (double newSampleRate, int maximumBlockSize, int)
 {
     sampleRate = newSampleRate;
 
     const auto blockSize = std::max (1, maximumBlockSize);
-    const juce::dsp::ProcessSpec spec { newSampleRate, (juce::uint32) blockSize,
-                                        (juce::uint32) std::max (1, numChannels) };
-    lfo1.prepare (spec);
-    lfo2.prepare (spec);
+    lfo1.prepare (newSampleRate);
+    lfo2.prepare (newSampleRate);
     resetFilters();
     filterCutoffInUse = unknown;
 
@@ -566,12 +574,18 @@ void QuelmaVoice::prepareBlock() noexcept
 
 void QuelmaVoice::updatePitches (float note, float pitchOffset, float driftCents) noexcept
 {
+    const double rate = std::max (sampleRate, 1.0);
+    const double inverseRate = 1.0 / rate;
+
+    // The sub follows the played note an octave down, with a little of the drift and nothing else.
+    if (note != pitchNote || driftCents != driftInUse)
+        subIncrement = phaseIncrement (440.0 * std::exp2 ((driftCents * 0.15 / 100.0 + note - 12.0 - 69.0) / 12.0),
+                                       rate, inverseRate);
+
     pitchNote = note;
     pitchOffsetInUse = pitchOffset;
     driftInUse = driftCents;
 
-    const double rate = std::max (sampleRate, 1.0);
-    const double inverseRate = 1.0 / rate;
     const double base1 = 440.0 * std::exp2 ((osc1Tuning + note + pitchOffset + driftCents / 100.0) / 12.0);
     const double base2 = 440.0 * std::exp2 ((osc2Tuning + note - 0.4 * pitchOffset - 0.7 * driftCents / 100.0) / 12.0);
 
@@ -581,10 +595,6 @@ void QuelmaVoice::updatePitches (float note, float pitchOffset, float driftCents
     // Copies beyond the unison count stand still.
     for (int j = numCopies; j < unisonSlots; ++j)
         osc1Increment[j] = osc2Increment[j] = 0.0;
-
-    // The sub follows the played note an octave down, with a little of the drift and nothing else.
-    subIncrement =
-        phaseIncrement (440.0 * std::exp2 ((driftCents * 0.15 / 100.0 + note - 12.0 - 69.0) / 12.0), rate, inverseRate);
 }
 
 void QuelmaVoice::updateFilterCoefficients (float cutoff, float q) noexcept
@@ -626,8 +636,8 @@ void QuelmaVoice::renderSamples (int numSamples, int numOutputChannels, bool isM
         }
 
         const float note = isMono ? glideNote : (float) currentNote;
-        const float lfo1Value = lfo1.processSample (0.0f);
-        const float lfo2Value = lfo2.processSample (0.0f);
+        const float lfo1Value = lfo1.processSample();
+        const float lfo2Value = lfo2.processSample();
         const float fenv = filterEnvelope.getNextSample();
 
         float cutoffMod = 0.0f, pitchMod = 0.0f, levelMod = 0.0f, coreMod = 0.0f;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/SineLfo.h"
+
 #include "engine/ZirkCoreSaturator.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
@@ -113,7 +115,7 @@ private:
     double osc1Phase[unisonSlots] {};
     double osc2Phase[unisonSlots] {};
     double subPhase = 0.0;
-    juce::dsp::Oscillator<float> lfo1, lfo2;
+    SineLfo lfo1, lfo2;
     FilterState filterLeft, filterRight;
     juce::ADSR ampEnvelope, filterEnvelope;
     juce::Random noteRandom;

@@ -28,6 +28,13 @@ namespace
 {
 using Access = EditorTestAccess<ThemeSwitchingTests>;
 
+void clickThemeButton (QUELMAAudioProcessorEditor& editor)
+{
+    auto& button = Access::themeButton (editor);
+    ASSERT_TRUE (button.onClick != nullptr);
+    button.onClick();
+}
+
 // Every test starts dark with no theme file, and leaves the process that way.
 class ThemeSwitching : public testing::Test
 {
@@ -164,7 +171,7 @@ TEST_F (ThemeSwitching, TheButtonSwitchesRecoloursAndRemembers)
     ASSERT_FALSE (lightTheme.load());
     EXPECT_EQ (Access::themeButton (editor).getButtonText(), "LIGHT");
 
-    Access::toggleTheme (editor);
+    clickThemeButton (editor);
 
     EXPECT_TRUE (lightTheme.load());
     EXPECT_EQ (themeFile().loadFileAsString(), "light");
@@ -182,7 +189,7 @@ TEST_F (ThemeSwitching, TheButtonSwitchesRecoloursAndRemembers)
     EXPECT_EQ (markedBox.findColour (juce::ComboBox::backgroundColourId), markedBackground);
     EXPECT_EQ (Access::lookAndFeel (editor).findColour (juce::TextButton::textColourOffId), lightVersion (0xffdfe7f4));
 
-    Access::toggleTheme (editor);
+    clickThemeButton (editor);
 
     EXPECT_FALSE (lightTheme.load());
     EXPECT_EQ (themeFile().loadFileAsString(), "dark");

@@ -54,6 +54,16 @@ target_compile_definitions(quelma_modules INTERFACE
     JUCE_STRICT_REFCOUNTEDPOINTER=1
     JUCE_MODAL_LOOPS_PERMITTED=0)
 
+# The artwork, compiled into every target that compiles the editor. generate_artwork.py draws the PNGs.
+juce_add_binary_data(QuelmaArtwork
+    HEADER_NAME QuelmaArtwork.h
+    NAMESPACE QuelmaArtwork
+    SOURCES
+        ${QUELMA_ROOT}/resources/ArtPanelDark.png
+        ${QUELMA_ROOT}/resources/ArtPanelLight.png
+        ${QUELMA_ROOT}/resources/HeaderLogo.png)
+target_link_libraries(quelma_modules INTERFACE QuelmaArtwork)
+
 if(WIN32)
     include(${CMAKE_CURRENT_LIST_DIR}/QuelmaWindowsCodecs.cmake)
 else()
@@ -74,6 +84,7 @@ function(quelma_add_core_library target)
     target_include_directories(${target} PRIVATE ${QUELMA_ROOT})
     target_compile_definitions(${target} PRIVATE
         JUCE_STANDALONE_APPLICATION=1
+        JUCE_DISPLAY_SPLASH_SCREEN=0
         JUCE_PLUGINHOST_VST3=1
         JUCE_LOG_ASSERTIONS=1)
     target_link_libraries(${target}

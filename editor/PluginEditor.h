@@ -11,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -51,6 +52,7 @@ private:
 
     // Construction steps (one per topic file).
     void loadArtwork();
+    void setUpSliderCaptions();
     void setUpKeyboard();
     void setUpSamplePanel();
     void setUpHeaderLabels();
@@ -67,7 +69,25 @@ private:
     void styleRotarySlider (juce::Slider&, const juce::String& suffix);
     void shiftKeyboardOctave (int delta);
 
+    static constexpr int keyboardKeyCount = 24, lowestKeyboardBaseNote = 24, highestKeyboardBaseNote = 96;
+
+    // A knob or sample slider with the parameter it is bound to and its caption.
+    struct KnobSpec
+    {
+        juce::Slider QUELMAAudioProcessorEditor::*slider;
+        const char* parameterId;
+        const char* caption;
+    };
+    static const std::array<KnobSpec, 42>& getKnobTable();
+    static const std::array<KnobSpec, 6>& getSampleSliderTable();
+
     // Window size
+    static constexpr int minimumWindowWidth = 1140, minimumWindowHeight = 600, maximumWindowWidth = 1900,
+                         maximumWindowHeight = 1000;
+    static constexpr float windowAspectRatio = 1.9f;
+    // The opening width for a screen's user area (none known: 1600 x 900) and the stored width file.
+    static int chooseWindowWidth (std::optional<juce::Rectangle<int>> userArea, const juce::File& widthFile);
+    static int heightForWidth (int width);
     int loadWindowWidth() const;
     void saveWindowWidth();
 
@@ -81,8 +101,16 @@ private:
     // Layout
     void setBoundsScaled (juce::Component&, int x, int y, int w, int h);
 
+    // Timer tick
+    juce::String getMidiLearnStatus() const;
+    void updateStatusLine();
+
     // Painting and displays
     void drawSectionCard (juce::Graphics&, juce::Rectangle<float> area, const juce::String& title, bool highlighted);
+    void drawBackdrop (juce::Graphics&, const juce::AffineTransform& toWindow);
+    void paintBackdrop (juce::Graphics&, const juce::AffineTransform& toWindow);
+    void drawSampleWaveform (juce::Graphics&, juce::Rectangle<float> sampleBox);
+    void rebuildWaveformCache (const juce::AudioBuffer<float>& sample, int generation);
     void drawLevelMeter (juce::Graphics&, juce::Rectangle<float> area, float level);
     void drawEnvelopeDisplay (juce::Graphics&, juce::Rectangle<float> area, bool isFilter);
     void drawOscillatorDisplay (juce::Graphics&, juce::Rectangle<float> area, int wave, int oscillator);
@@ -133,6 +161,19 @@ private:
     std::vector<float> waveformPeaks;
     int waveformGeneration = -1;
     int waveformLength = 0;
+
+    // Everything of the window that changes only with its size, the theme and the art cross-fade,
+    // drawn once into an image instead of at every repaint.
+    struct BackdropCache
+    {
+        juce::Image image;
+        int width = 0, height = 0;
+        float pixelScale = 0.0f;
+        bool light = false;
+        float themeBlend = -1.0f;
+        juce::Image artPanelDark, artPanelLight, logo;
+    };
+    BackdropCache backdropCache;
 
     QuelmaLookAndFeel editorLookAndFeel;
     juce::Image artPanelDarkImage;
@@ -216,6 +257,12 @@ private:
 
     juce::TextButton openFolderButton{ "FOLDER" };
     juce::TextButton themeButton{ "LIGHT" };
+
+    // A preset message in the status line stays this many ticks before the MIDI-learn line returns.
+    static constexpr int statusHoldTickCount = 90;
+    juce::String learnStatusShown, heldStatus;
+    int statusHoldTicks = 0;
+    bool learnWasOn = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QUELMAAudioProcessorEditor)
 };

@@ -1,5 +1,150 @@
 #include "editor/PluginEditor.h"
 
+#include "editor/ThemeColours.h"
+#include "presets/PresetFiles.h"
+
+namespace
+{
+struct LearnTarget
+{
+    const char* name;
+    const char* controllerParameterId;
+};
+
+// In MIDI_TARGET order; the names are shorter than the target choice texts.
+constexpr LearnTarget learnTargets[]{
+    { "Cutoff", "MIDI_CC_CUTOFF" },   { "Core", "MIDI_CC_CORE" },
+    { "Filter Amt", "MIDI_CC_FAMT" }, { "Master", "MIDI_CC_MASTER" },
+    { "Drive", "MIDI_CC_DRIVE" },     { "Resonance", "MIDI_CC_RESONANCE" },
+    { "Glide", "MIDI_CC_GLIDE" },     { "Sample Level", "MIDI_CC_SAMPLE_LEVEL" },
+};
+
+constexpr float dimmedAlpha = 0.28f;
+} // namespace
+
 void QUELMAAudioProcessorEditor::timerCallback()
 {
+    if (sizeDirty && ! juce::Desktop::getInstance().getMainMouseSource().getCurrentModifiers().isAnyMouseButtonDown())
+        saveWindowWidth();
+
+    const auto themeTarget = lightTheme.load() ? 1.0f : 0.0f;
+
+    if (themeBlend != themeTarget)
+    {
+        themeBlend = themeBlend < themeTarget ? juce::jmin (themeBlend + 0.07f, themeTarget)
+                                              : juce::jmax (themeBlend - 0.07f, themeTarget);
+        repaint();
+    }
+
+    if (++presetPollTicks >= 90)
+    {
+        presetPollTicks = 0;
+        const auto folder = getPresetsFolder();
+        const auto fileCount =
+            folder.getFullPathName().isEmpty()
+                ? 0
+                : folder.getNumberOfChildFiles (juce::File::findFiles, juce::String ("*") + presetFileExtension);
+
+        if ((size_t) fileCount != userPresetFiles.size())
+        {
+            const auto selected = juce::isPositiveAndBelow (currentUserIndex, (int) userPresetFiles.size())
+                                      ? userPresetFiles[(size_t) currentUserIndex]
+                                      : juce::File();
+            scanUserPresets();
+            currentUserIndex = -1;
+
+            if (selected.getFullPathName().isNotEmpty())
+                for (size_t i = 0; i < userPresetFiles.size(); ++i)
+                    if (userPresetFiles[i].getFullPathName().equalsIgnoreCase (selected.getFullPathName()))
+                    {
+                        currentUserIndex = (int) i;
+                        break;
+                    }
+
+            refreshPresetList();
+        }
+    }
+
+    const auto isOn = [this] (const char* parameterId) { return getRawParameter (parameterId) > 0.5f; };
+    const auto dim = [] (bool on, std::initializer_list<juce::Component*> controls)
+    {
+        for (auto* control : controls)
+            control->setAlpha (on ? 1.0f : dimmedAlpha);
+    };
+
+    dim (isOn ("OSC1_ON"), { &osc1WaveBox, &osc1OctSlider, &osc1SemiSlider, &osc1FineSlider, &osc1LevelSlider });
+    dim (isOn ("OSC2_ON"), { &osc2WaveBox, &osc2OctSlider, &osc2SemiSlider, &osc2FineSlider, &osc2LevelSlider });
+    dim (isOn ("LFO1_ON"), { &lfo1SyncRateBox, &lfo1SyncButton, &lfo1RateSlider, &lfo1AmtSlider });
+    dim (isOn ("LFO2_ON"), { &lfo2SyncRateBox, &lfo2SyncButton, &lfo2RateSlider, &lfo2AmtSlider });
+
+    const auto matrixOn = isOn ("MOD_MATRIX_ON");
+
+    for (size_t row = 0; row < modAmountSliders.size(); ++row)
+        dim (matrixOn, { &modSourceBoxes[row], &modDestBoxes[row], &modAmountSliders[row] });
+
+    const auto fxOn = isOn ("FX_RACK_ON");
+    dim (fxOn && isOn ("CHORUS_ON"), { &chorusRateSlider, &chorusDepthSlider, &chorusMixSlider });
+    dim (fxOn && isOn ("DELAY_ON"),
+         { &delayRateBox, &delaySyncButton, &delayTimeSlider, &delayFbSlider, &delayMixSlider });
+    dim (fxOn && isOn ("REVERB_ON"), { &reverbSizeSlider, &reverbDampSlider, &reverbMixSlider });
+
+    levelLeft = audioProcessor.outputPeakLeft.load();
+    levelRight = audioProcessor.outputPeakRight.load();
+    std::copy (std::begin (levelHistory) + 1, std::end (levelHistory), std::begin (levelHistory));
+    levelHistory[std::size (levelHistory) - 1] = juce::jlimit (0.0f, 1.0f, std::sqrt ((levelLeft + levelRight) * 0.5f));
+
+    updateAnalyser();
+    keyboard.updateKeyGlow();
+
+    infoLabel.setText ("DAW SYNC  " + juce::String (audioProcessor.hostBpm.load(), 1) + " BPM",
+                       juce::dontSendNotification);
+    updateStatusLine();
+
+    repaint();
+}
+
+juce::String QUELMAAudioProcessorEditor::getMidiLearnStatus() const
+{
+    const auto row = juce::jlimit (0, (int) std::size (learnTargets) - 1, (int) getRawParameter ("MIDI_TARGET"));
+    const auto& target = learnTargets[row];
+    const juce::String name (target.name);
+
+    if (getRawParameter ("MIDI_LEARN") > 0.5f)
+        return "MIDI LEARN: mueve un control para " + name;
+
+    const auto controller = (int) getRawParameter (target.controllerParameterId);
+
+    if (controller < 0)
+        return name + " sin asignar";
+
+    return name + " = CC " + juce::String (controller);
+}
+
+void QUELMAAudioProcessorEditor::updateStatusLine()
+{
+    // The preset browser and commands write their messages into the same label; such a message
+    // stays readable for a few seconds unless the user switches MIDI learn on and waits for its prompt.
+    const auto learnLine = getMidiLearnStatus();
+    const auto learnOn = getRawParameter ("MIDI_LEARN") > 0.5f;
+    const auto learnSwitchedOn = learnOn && ! learnWasOn;
+    learnWasOn = learnOn;
+
+    const auto shown = statusLabel.getText();
+
+    if (shown != learnStatusShown && shown != heldStatus)
+    {
+        heldStatus = shown;
+        statusHoldTicks = statusHoldTickCount;
+    }
+
+    if (statusHoldTicks > 0 && ! learnSwitchedOn)
+    {
+        --statusHoldTicks;
+        return;
+    }
+
+    statusHoldTicks = 0;
+    heldStatus = {};
+    learnStatusShown = learnLine;
+    statusLabel.setText (learnLine, juce::dontSendNotification);
 }

@@ -1,14 +1,100 @@
 #include "editor/PluginEditor.h"
 
+#include "engine/SampleFiles.h"
+
+namespace
+{
+// The width file holds a handful of digits; anything much bigger is not ours.
+constexpr juce::int64 maximumWidthFileBytes = 4096;
+
+// Leading decimal number of the text, as C's atoi reads it, but saturating instead of overflowing.
+int leadingInteger (const juce::String& text)
+{
+    auto p = text.getCharPointer();
+    auto negative = false;
+
+    if (*p == '+' || *p == '-')
+        negative = (p.getAndAdvance() == '-');
+
+    juce::int64 value = 0;
+
+    for (; *p >= '0' && *p <= '9'; ++p)
+        value = juce::jmin ((juce::int64) std::numeric_limits<int>::max(), value * 10 + (*p - '0'));
+
+    return (int) (negative ? -value : value);
+}
+
+std::optional<int> readStoredWidth (const juce::File& file)
+{
+    if (file.getFullPathName().isEmpty() || ! isRegularSampleFile (file))
+        return {};
+
+    juce::FileInputStream in (file);
+    juce::MemoryBlock data;
+
+    if (! in.openedOk() || in.readIntoMemoryBlock (data, maximumWidthFileBytes + 1) > (size_t) maximumWidthFileBytes)
+        return {};
+
+    return leadingInteger (juce::String::createStringFromData (data.getData(), (int) data.getSize()).trim());
+}
+} // namespace
+
 juce::File QUELMAAudioProcessorEditor::getWindowSizeFile()
 {
-    return {};
+    const auto documents = juce::File::getSpecialLocation (juce::File::userDocumentsDirectory);
+
+    // Without a Documents folder there is nowhere of the user's to keep the width.
+    if (documents.getFullPathName().isEmpty() || documents.getParentDirectory() == documents)
+        return {};
+
+    const auto folder = documents.getChildFile ("VARNEL").getChildFile ("QUELMA");
+    folder.createDirectory();
+    return folder.getChildFile ("window.txt");
 }
+
+int QUELMAAudioProcessorEditor::chooseWindowWidth (std::optional<juce::Rectangle<int>> userArea,
+                                                   const juce::File& widthFile)
+{
+    const auto area = userArea.value_or (juce::Rectangle<int> (1600, 900));
+
+    const auto w1 = (int) ((float) area.getWidth() * 0.92f);
+    const auto h1 = (int) ((float) area.getHeight() * 0.88f);
+    const auto w2 = (int) ((float) h1 * windowAspectRatio);
+    auto width = juce::jmax (minimumWindowWidth, juce::jmin (maximumWindowWidth, w1, w2));
+
+    if (const auto stored = readStoredWidth (widthFile))
+        if (*stored >= minimumWindowWidth && *stored <= maximumWindowWidth)
+            width = juce::jmin (*stored, juce::jmax (minimumWindowWidth, area.getWidth()));
+
+    return width;
+}
+
+int QUELMAAudioProcessorEditor::heightForWidth (int width)
+{
+    return juce::roundToInt ((float) width / windowAspectRatio);
+}
+
 int QUELMAAudioProcessorEditor::loadWindowWidth() const
 {
-    return 1520;
+    std::optional<juce::Rectangle<int>> userArea;
+
+    if (const auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay())
+        userArea = display->userArea;
+
+    return chooseWindowWidth (userArea, getWindowSizeFile());
 }
+
 void QUELMAAudioProcessorEditor::saveWindowWidth()
 {
+    const auto width = getWidth();
+
+    if (width >= minimumWindowWidth && width <= maximumWindowWidth)
+    {
+        const auto file = getWindowSizeFile();
+
+        if (file.getFullPathName().isNotEmpty())
+            file.replaceWithText (juce::String (width), false, false, "\r\n");
+    }
+
     sizeDirty = false;
 }

@@ -193,6 +193,21 @@ double phaseIncrement (double frequency, double rate, double inverseRate) noexce
     return std::min (std::max (f, 0.01), 0.45 * rate) * inverseRate;
 }
 
+// 2 to the power x. Modulation keeps x within about half an octave, where a short series is
+// exact to far below the float precision of the frequencies it feeds; wider swings take exp2.
+inline double exp2Small (double x) noexcept
+{
+    if (! (std::abs (x) <= 0.5))
+        return std::exp2 (x);
+
+    const double y = x * 0.6931471805599453;
+    return 1.0 +
+           y * (1.0 + y * (1.0 / 2.0 +
+                           y * (1.0 / 6.0 + y * (1.0 / 24.0 +
+                                                 y * (1.0 / 120.0 +
+                                                      y * (1.0 / 720.0 + y * (1.0 / 5040.0 + y * (1.0 / 40320.0))))))));
+}
+
 // The increments of every copy of an oscillator, from their common frequency and detune ratios.
 // All slots are worked out, used or not, so that the loop runs without branches.
 void copyIncrements (double frequency, const double (&ratios)[unisonSlots], double rate, double inverseRate,
@@ -242,7 +257,10 @@ QuelmaVoice::QuelmaVoice()
     voiceBuffer.setSize (2, defaultBlockSize);
 }
 
-bool QuelmaVoice::canPlaySound (juce::SynthesiserSound* sound) { return dynamic_cast<QuelmaSound*> (sound) != nullptr; }
+bool QuelmaVoice::canPlaySound (juce::SynthesiserSound* sound)
+{
+    return dynamic_cast<QuelmaSound*> (sound) != nullptr;
+}
 
 void QuelmaVoice::startNote (int midiNoteNumber, float newVelocity, juce::SynthesiserSound*, int)
 {
@@ -290,6 +308,7 @@ void QuelmaVoice::renderNextBlock (juce::AudioBuffer<float>& outputBuffer, int s
 void QuelmaVoice::prepareVoice (double newSampleRate, int maximumBlockSize, int)
 {
     sampleRate = newSampleRate;
+    inverseSampleRate = (float) (1.0 / std::max (newSampleRate, 1.0));
 
     const auto blockSize = std::max (1, maximumBlockSize);
     lfo1.prepare (newSampleRate);
@@ -559,16 +578,32 @@ void QuelmaVoice::prepareBlock() noexcept
     osc2Tuning = 12.0 * osc2Octave + osc2Semitone + osc2Fine / 100.0 - 69.0;
     pitchNote = unknown;
 
-    numActiveSlots = 0;
+    // The matrix folded into one weight per source and destination: cutoff in units of 2 octaves,
+    // pitch 2 semitones, level 0.25, core 0.35 per unit of amount. Velocity is fixed for the note.
+    constexpr float destinationScale[4]{ 1.0f, 2.0f, 0.25f, 0.35f };
+    const float velocitySource = velocity * 2.0f - 1.0f;
+    for (int d = 0; d < 4; ++d)
+        modLfo1Weight[d] = modLfo2Weight[d] = modConstant[d] = 0.0f;
+
     for (int slot = 0; slot < 4; ++slot)
     {
         if (! (std::abs (modAmounts[slot]) >= 0.0025f))
             continue;
 
-        activeSlotSource[numActiveSlots] = modSources[slot];
-        activeSlotDestination[numActiveSlots] = modDestinations[slot];
-        activeSlotAmount[numActiveSlots] = modAmounts[slot];
-        ++numActiveSlots;
+        const int d = modDestinations[slot] >= 0 && modDestinations[slot] <= 2 ? modDestinations[slot] : 3;
+        const float weight = modAmounts[slot] * destinationScale[d];
+        switch (modSources[slot])
+        {
+        case 0:
+            modLfo1Weight[d] += weight;
+            break;
+        case 1:
+            modLfo2Weight[d] += weight;
+            break;
+        default:
+            modConstant[d] += weight * velocitySource;
+            break;
+        }
     }
 }
 
@@ -577,17 +612,23 @@ void QuelmaVoice::updatePitches (float note, float pitchOffset, float driftCents
     const double rate = std::max (sampleRate, 1.0);
     const double inverseRate = 1.0 / rate;
 
-    // The sub follows the played note an octave down, with a little of the drift and nothing else.
-    if (note != pitchNote || driftCents != driftInUse)
-        subIncrement = phaseIncrement (440.0 * std::exp2 ((driftCents * 0.15 / 100.0 + note - 12.0 - 69.0) / 12.0),
-                                       rate, inverseRate);
+    // The note's part of each pitch changes rarely; the modulation and the drift, which move every
+    // sample, are a factor on top.
+    if (note != pitchNote)
+    {
+        unmodulatedBase1 = 440.0 * std::exp2 ((osc1Tuning + note) / 12.0);
+        unmodulatedBase2 = 440.0 * std::exp2 ((osc2Tuning + note) / 12.0);
+        unmodulatedSub = 440.0 * std::exp2 ((note - 12.0 - 69.0) / 12.0);
+    }
 
     pitchNote = note;
     pitchOffsetInUse = pitchOffset;
     driftInUse = driftCents;
 
-    const double base1 = 440.0 * std::exp2 ((osc1Tuning + note + pitchOffset + driftCents / 100.0) / 12.0);
-    const double base2 = 440.0 * std::exp2 ((osc2Tuning + note - 0.4 * pitchOffset - 0.7 * driftCents / 100.0) / 12.0);
+    const double offset = pitchOffset / 12.0;
+    const double drift = driftCents / 1200.0;
+    const double base1 = unmodulatedBase1 * exp2Small (offset + drift);
+    const double base2 = unmodulatedBase2 * exp2Small (-0.4 * offset - 0.7 * drift);
 
     copyIncrements (base1, osc1Ratio, rate, inverseRate, osc1Increment, osc1Step);
     copyIncrements (base2, osc2Ratio, rate, inverseRate, osc2Increment, osc2Step);
@@ -595,6 +636,9 @@ void QuelmaVoice::updatePitches (float note, float pitchOffset, float driftCents
     // Copies beyond the unison count stand still.
     for (int j = numCopies; j < unisonSlots; ++j)
         osc1Increment[j] = osc2Increment[j] = 0.0;
+
+    // The sub follows the played note an octave down, with a little of the drift and nothing else.
+    subIncrement = phaseIncrement (unmodulatedSub * exp2Small (0.15 * drift), rate, inverseRate);
 }
 
 void QuelmaVoice::updateFilterCoefficients (float cutoff, float q) noexcept
@@ -603,7 +647,7 @@ void QuelmaVoice::updateFilterCoefficients (float cutoff, float q) noexcept
     filterQInUse = q;
 
     // As JUCE's StateVariableTPTFilter makes them, shared by both channels.
-    filterG = (float) std::tan (juce::MathConstants<double>::pi * cutoff / sampleRate);
+    filterG = std::tan (juce::MathConstants<float>::pi * cutoff * inverseSampleRate);
     filterR2 = (float) (1.0 / q);
     filterH = (float) (1.0 / (1.0 + filterR2 * filterG + filterG * filterG));
 }
@@ -612,11 +656,30 @@ void QuelmaVoice::renderSamples (int numSamples, int numOutputChannels, bool isM
 {
     float* outLeft = voiceBuffer.getWritePointer (0);
     float* outRight = voiceBuffer.getWritePointer (1);
-    SmoothedParam* const smoothed[] { &osc1Level,  &osc2Level, &subLevel, &noiseLevel,
-                                      &cutoffLog2, &resonance, &drive,    &coreAmount };
-    const float maximumCutoff = std::min ((float) (0.455 * sampleRate), 20000.0f);
-    const float velocitySource = velocity * 2.0f - 1.0f;
+    SmoothedParam* const smoothed[]{ &osc1Level,  &osc2Level, &subLevel, &noiseLevel,
+                                     &cutoffLog2, &resonance, &drive,    &coreAmount };
 
+    // The eight smoothed values move together in one run of registers for the whole block.
+    enum
+    {
+        osc1At,
+        osc2At,
+        subAt,
+        noiseAt,
+        cutoffAt,
+        resonanceAt,
+        driveAt,
+        coreAt,
+        numSmoothed
+    };
+    float current[numSmoothed], target[numSmoothed];
+    for (int k = 0; k < numSmoothed; ++k)
+    {
+        current[k] = smoothed[k]->current;
+        target[k] = smoothed[k]->target;
+    }
+    const float coefficient = smoothingCoefficient;
+    const float maximumCutoff = std::min ((float) (0.455 * sampleRate), 20000.0f);
     for (int i = 0; i < numSamples; ++i)
     {
         if (isMono && glideSamplesLeft > 0)
@@ -626,12 +689,12 @@ void QuelmaVoice::renderSamples (int numSamples, int numOutputChannels, bool isM
                 glideNote = glideTargetNote;
         }
 
-        for (auto* value : smoothed)
-            value->current += (value->target - value->current) * smoothingCoefficient;
+        for (int k = 0; k < numSmoothed; ++k)
+            current[k] += (target[k] - current[k]) * coefficient;
 
-        if (cutoffLog2.current != cutoffLog2InUse)
+        if (current[cutoffAt] != cutoffLog2InUse)
         {
-            cutoffLog2InUse = cutoffLog2.current;
+            cutoffLog2InUse = current[cutoffAt];
             cutoffHzInUse = std::exp2 (cutoffLog2InUse);
         }
 
@@ -640,33 +703,15 @@ void QuelmaVoice::renderSamples (int numSamples, int numOutputChannels, bool isM
         const float lfo2Value = lfo2.processSample();
         const float fenv = filterEnvelope.getNextSample();
 
-        float cutoffMod = 0.0f, pitchMod = 0.0f, levelMod = 0.0f, coreMod = 0.0f;
-        for (int slot = 0; slot < numActiveSlots; ++slot)
-        {
-            const int source = activeSlotSource[slot];
-            const float v = activeSlotAmount[slot] * (source == 0   ? lfo1Value
-                                                      : source == 1 ? lfo2Value
-                                                                    : velocitySource);
-
-            switch (activeSlotDestination[slot])
-            {
-            case 0:
-                cutoffMod += v;
-                break;
-            case 1:
-                pitchMod += 2.0f * v;
-                break;
-            case 2:
-                levelMod += 0.25f * v;
-                break;
-            default:
-                coreMod += 0.35f * v;
-                break;
-            }
-        }
+        // The matrix's four destinations, each a weighted sum of the sources.
+        float destination[4];
+        for (int d = 0; d < 4; ++d)
+            destination[d] = modLfo1Weight[d] * lfo1Value + modLfo2Weight[d] * lfo2Value + modConstant[d];
+        const float cutoffMod = destination[0], pitchMod = destination[1], levelMod = destination[2],
+                    coreMod = destination[3];
 
         // The per-note drift grows with the core amount.
-        const float core = std::clamp (coreAmount.current + coreMod, 0.0f, 1.0f);
+        const float core = std::clamp (current[coreAt] + coreMod, 0.0f, 1.0f);
         const float driftCents = core * noteDrift * 5.0f;
 
         // LFO 2 is the vibrato.
@@ -674,9 +719,9 @@ void QuelmaVoice::renderSamples (int numSamples, int numOutputChannels, bool isM
         if (note != pitchNote || pitchOffset != pitchOffsetInUse || driftCents != driftInUse)
             updatePitches (note, pitchOffset, driftCents);
 
-        float mix[unisonSlots] {};
-        renderCopies (osc1Wave, osc1Phase, osc1Increment, osc1Step, osc1Level.current, mix, numCopies);
-        renderCopies (osc2Wave, osc2Phase, osc2Increment, osc2Step, osc2Level.current, mix, numCopies);
+        float mix[unisonSlots]{};
+        renderCopies (osc1Wave, osc1Phase, osc1Increment, osc1Step, current[osc1At], mix, numCopies);
+        renderCopies (osc2Wave, osc2Phase, osc2Increment, osc2Step, current[osc2At], mix, numCopies);
 
         const float gain = copyGain * std::clamp (1.0f + levelMod, 0.0f, 1.5f);
         float left = 0.0f, right = 0.0f;
@@ -693,15 +738,20 @@ void QuelmaVoice::renderSamples (int numSamples, int numOutputChannels, bool isM
             subPhase -= 1.0;
 
         const float noise = noteRandom.nextFloat() * 2.0f - 1.0f;
-        const float centre = (noise * noiseLevel.current * 0.82f + sub * subLevel.current) * 0.7071f;
+        const float centre = (noise * current[noiseAt] * 0.82f + sub * current[subAt]) * 0.7071f;
         left += centre;
         right += centre;
 
-        if (drive.current != driveInUse || core != coreInUse)
+        if (current[driveAt] != driveInUse)
         {
-            driveInUse = drive.current;
+            driveInUse = current[driveAt];
             coreInUse = core;
             makeCoreCurveSettings (curve, driveInUse, coreInUse);
+        }
+        else if (core != coreInUse)
+        {
+            coreInUse = core;
+            setCoreCurveCore (curve, coreInUse);
         }
 
         processOversampledSaturator (oversamplerLeft, oversamplerRight, left, right, curve);
@@ -717,7 +767,7 @@ void QuelmaVoice::renderSamples (int numSamples, int numOutputChannels, bool isM
         float fc = cutoffRatioInUse * cutoffHzInUse;
         fc = fc < 28.0f ? 28.0f : std::min (fc, maximumCutoff);
 
-        const float r = std::clamp (resonance.current, 0.0f, 1.0f);
+        const float r = std::clamp (current[resonanceAt], 0.0f, 1.0f);
         if (r != resonanceInUse)
         {
             resonanceInUse = r;
@@ -728,8 +778,8 @@ void QuelmaVoice::renderSamples (int numSamples, int numOutputChannels, bool isM
             updateFilterCoefficients (fc, qInUse);
 
         float filtered[2];
-        const float inputs[2] { left, right };
-        FilterState* const states[2] { &filterLeft, &filterRight };
+        const float inputs[2]{ left, right };
+        FilterState* const states[2]{ &filterLeft, &filterRight };
         for (int c = 0; c < 2; ++c)
         {
             auto& st = *states[c];
@@ -745,4 +795,7 @@ void QuelmaVoice::renderSamples (int numSamples, int numOutputChannels, bool isM
         outLeft[i] = numOutputChannels >= 1 ? filtered[0] * outputGain : 0.0f;
         outRight[i] = numOutputChannels >= 2 ? filtered[1] * outputGain : 0.0f;
     }
+
+    for (int k = 0; k < numSmoothed; ++k)
+        smoothed[k]->current = current[k];
 }

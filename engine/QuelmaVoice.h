@@ -139,6 +139,7 @@ private:
     float lfo1RateHz = 1.0f, lfo1Amount = 0.0f;
     float lfo2RateHz = 5.0f, lfo2Amount = 0.0f;
     double sampleRate = 44100.0;
+    float inverseSampleRate = 1.0f / 44100.0f;
     bool monoActive = false;
     float glideNote = 60.0f, glideTargetNote = 60.0f;
     float glideStep = 0.0f;
@@ -153,13 +154,12 @@ private:
     float copyPanLeft[7] {}, copyPanRight[7] {};
     double osc1Ratio[unisonSlots] {}, osc2Ratio[unisonSlots] {};
     double osc1Tuning = 0.0, osc2Tuning = 0.0;
-    int numActiveSlots = 0;
-    int activeSlotSource[4] {}, activeSlotDestination[4] {};
-    float activeSlotAmount[4] {};
+    float modLfo1Weight[4] {}, modLfo2Weight[4] {}, modConstant[4] {};
 
     // Values derived from others, kept until those change (NaN: not yet worked out).
     static constexpr float unknown = std::numeric_limits<float>::quiet_NaN();
     float pitchNote = unknown, pitchOffsetInUse = unknown, driftInUse = unknown;
+    double unmodulatedBase1 = 440.0, unmodulatedBase2 = 440.0, unmodulatedSub = 220.0;
     double osc1Increment[unisonSlots] {}, osc2Increment[unisonSlots] {}, subIncrement = 0.0;
     float osc1Step[unisonSlots] {}, osc2Step[unisonSlots] {};
     float cutoffLog2InUse = unknown, cutoffHzInUse = 0.0f;

@@ -94,11 +94,17 @@ void designHalfBandFir (float (&up)[47], float (&down)[47])
 void makeCoreCurveSettings (CoreCurveSettings& s, float drive, float core) noexcept
 {
     const float d = std::clamp (drive, 0.0f, 1.0f);
-    const float c = std::clamp (core, 0.0f, 1.0f);
 
     s.preGain = 1.0f + 5.6f * d;
     s.normaliser = std::max (rationalTanh (std::clamp (s.preGain, -3.0f, 3.0f)), 0.001f);
     s.driveMix = 0.76f * d;
+    setCoreCurveCore (s, core);
+}
+
+void setCoreCurveCore (CoreCurveSettings& s, float core) noexcept
+{
+    const float c = std::clamp (core, 0.0f, 1.0f);
+
     s.asymmetry = c;
     s.coreGain = 1.0f + 2.25f * c;
     s.coreOutput = std::max (1.0f - 0.2f * c, 0.35f);
@@ -114,7 +120,10 @@ CoreCurveSettings makeCoreCurveSettings (float drive, float core) noexcept
 
 namespace
 {
-inline float limit3 (float x) noexcept { return std::min (std::max (x, -3.0f), 3.0f); }
+inline float limit3 (float x) noexcept
+{
+    return std::min (std::max (x, -3.0f), 3.0f);
+}
 
 // The shaper on several samples at once, written without branches so that it runs in parallel.
 template <size_t count> inline void applyCoreCurve (const CoreCurveSettings& s, float (&x)[count]) noexcept
@@ -159,7 +168,7 @@ inline __m128 applyCoreCurve (const CoreCurveSettings& s, __m128 in) noexcept
 
 float applyCoreCurve (const CoreCurveSettings& s, float x) noexcept
 {
-    float value[1] { x };
+    float value[1]{ x };
     applyCoreCurve (s, value);
     return value[0];
 }
@@ -180,7 +189,7 @@ inline void push (float* history, int position, float value) noexcept
 inline float dot (const float* taps, float newest, const float* history) noexcept
 {
     // Four running sums, so that the products can be added in parallel.
-    float sums[4] { taps[0] * newest, 0.0f, 0.0f, 0.0f };
+    float sums[4]{ taps[0] * newest, 0.0f, 0.0f, 0.0f };
     for (int k = 1; k <= HalfBandOversampler::numOddTaps; k += 4)
         for (int lane = 0; lane < 4; ++lane)
             sums[lane] += taps[k + lane] * history[k + lane];

@@ -48,6 +48,9 @@ void designHalfBandFir (float (&upCoefficients)[47], float (&downCoefficients)[4
 CoreCurveSettings makeCoreCurveSettings (float drive, float core) noexcept;
 void makeCoreCurveSettings (CoreCurveSettings& settings, float drive, float core) noexcept;
 
+// Changes only the core part of the settings (the modulation matrix moves it every sample).
+void setCoreCurveCore (CoreCurveSettings& settings, float core) noexcept;
+
 float applyCoreCurve (const CoreCurveSettings& settings, float x) noexcept;
 
 float processOversampledSaturator (HalfBandOversampler& oversampler, float x,

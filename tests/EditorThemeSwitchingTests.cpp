@@ -146,6 +146,8 @@ TEST_F (ThemeSwitching, AnEditorOpensInTheThemeOfItsFile)
     EXPECT_EQ (Access::themeBlend (*rig.editor), 1.0f);
     EXPECT_EQ (Access::themeButton (*rig.editor).getButtonText(), "DARK");
     EXPECT_EQ (Access::sampleNameLabel (*rig.editor).findColour (juce::Label::textColourId), lightVersion (0xffaab6c8));
+
+    quelma::test::snapshotComponent (*rig.editor, "editor-light");
 }
 
 TEST_F (ThemeSwitching, TheButtonSwitchesRecoloursAndRemembers)

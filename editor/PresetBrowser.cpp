@@ -302,12 +302,8 @@ juce::String QUELMAAudioProcessorEditor::presetDisplayName (const juce::File& fi
 
 juce::File QUELMAAudioProcessorEditor::getFavoritesFile()
 {
-    const auto presetsFolder = getPresetsFolder();
-
-    if (presetsFolder.getFullPathName().isEmpty())
-        return {};
-
-    return presetsFolder.getParentDirectory().getChildFile ("favorites.txt");
+    const auto folder = getUserDataFolder();
+    return folder == juce::File() ? juce::File() : folder.getChildFile ("favorites.txt");
 }
 
 juce::String QUELMAAudioProcessorEditor::getFactoryPresetName (int index)

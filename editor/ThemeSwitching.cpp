@@ -1,33 +1,24 @@
 #include "editor/PluginEditor.h"
 #include "editor/ThemeColours.h"
-#include "engine/SampleFiles.h"
+#include "presets/PresetFiles.h"
 
 namespace
 {
 // The file holds one word; anything much longer is not ours and is not read into memory.
 constexpr juce::int64 maximumThemeFileBytes = 4096;
 
+// A pipe, a device node or an oversized file reads as an unreadable one.
 juce::String readThemeText (const juce::File& file)
 {
-    // A pipe or device node would block the message thread; it reads as an unreadable file.
-    if (! isRegularSampleFile (file) || file.getSize() > maximumThemeFileBytes)
-        return {};
-
-    return file.loadFileAsString();
+    return readSmallTextFile (file, maximumThemeFileBytes).value_or (juce::String());
 }
 } // namespace
 
 juce::File QUELMAAudioProcessorEditor::getThemeFile()
 {
-    const auto documents = juce::File::getSpecialLocation (juce::File::userDocumentsDirectory);
-
     // Without a Documents folder there is no user data folder: nothing is read or written elsewhere.
-    if (documents.getFullPathName().isEmpty() || documents.getParentDirectory() == documents)
-        return {};
-
-    const auto folder = documents.getChildFile ("VARNEL").getChildFile ("QUELMA");
-    folder.createDirectory();
-    return folder.getChildFile ("theme.txt");
+    const auto folder = getUserDataFolder();
+    return folder == juce::File() ? juce::File() : folder.getChildFile ("theme.txt");
 }
 
 void QUELMAAudioProcessorEditor::readThemeFile()

@@ -1,6 +1,6 @@
 #include "editor/PluginEditor.h"
 
-#include "engine/SampleFiles.h"
+#include "presets/PresetFiles.h"
 
 namespace
 {
@@ -26,30 +26,17 @@ int leadingInteger (const juce::String& text)
 
 std::optional<int> readStoredWidth (const juce::File& file)
 {
-    if (file.getFullPathName().isEmpty() || ! isRegularSampleFile (file))
-        return {};
-
-    juce::FileInputStream in (file);
-    juce::MemoryBlock data;
-
-    if (! in.openedOk() || in.readIntoMemoryBlock (data, maximumWidthFileBytes + 1) > (size_t) maximumWidthFileBytes)
-        return {};
-
-    return leadingInteger (juce::String::createStringFromData (data.getData(), (int) data.getSize()).trim());
+    if (const auto text = readSmallTextFile (file, maximumWidthFileBytes))
+        return leadingInteger (text->trim());
+    return {};
 }
 } // namespace
 
 juce::File QUELMAAudioProcessorEditor::getWindowSizeFile()
 {
-    const auto documents = juce::File::getSpecialLocation (juce::File::userDocumentsDirectory);
-
     // Without a Documents folder there is nowhere of the user's to keep the width.
-    if (documents.getFullPathName().isEmpty() || documents.getParentDirectory() == documents)
-        return {};
-
-    const auto folder = documents.getChildFile ("VARNEL").getChildFile ("QUELMA");
-    folder.createDirectory();
-    return folder.getChildFile ("window.txt");
+    const auto folder = getUserDataFolder();
+    return folder == juce::File() ? juce::File() : folder.getChildFile ("window.txt");
 }
 
 int QUELMAAudioProcessorEditor::chooseWindowWidth (std::optional<juce::Rectangle<int>> userArea,

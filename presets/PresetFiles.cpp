@@ -15,12 +15,12 @@ bool isDeviceName (const juce::String& name)
     // Windows opens the device for any of these names, with or without an extension.
     static const juce::StringArray deviceNames = []
     {
-        juce::StringArray digits { "0", "1", "2", "3", "4", "5", "6", "7", "8", "9" };
+        juce::StringArray digits{ "0", "1", "2", "3", "4", "5", "6", "7", "8", "9" };
         digits.add (juce::String (juce::CharPointer_UTF8 ("\xc2\xb9")));
         digits.add (juce::String (juce::CharPointer_UTF8 ("\xc2\xb2")));
         digits.add (juce::String (juce::CharPointer_UTF8 ("\xc2\xb3")));
 
-        juce::StringArray names { "CON", "PRN", "AUX", "NUL" };
+        juce::StringArray names{ "CON", "PRN", "AUX", "NUL" };
 
         for (const auto& digit : digits)
         {
@@ -33,21 +33,6 @@ bool isDeviceName (const juce::String& name)
 
     const auto stem = name.upToFirstOccurrenceOf (".", false, false).trimEnd();
     return deviceNames.contains (stem, true);
-}
-
-// The whole file as text; nothing when it is not a plain file of a preset's size.
-juce::String readPresetText (const juce::File& file)
-{
-    if (file.getFullPathName().isEmpty() || ! isRegularSampleFile (file))
-        return {};
-
-    juce::FileInputStream in (file);
-    juce::MemoryBlock data;
-
-    if (! in.openedOk() || in.readIntoMemoryBlock (data, maximumPresetFileBytes + 1) > (size_t) maximumPresetFileBytes)
-        return {};
-
-    return juce::String::createStringFromData (data.getData(), (int) data.getSize());
 }
 
 juce::String removeControlCharacters (const juce::String& text)
@@ -89,14 +74,40 @@ bool replaceFileWithData (const juce::File& target, const juce::MemoryBlock& dat
 }
 } // namespace
 
-juce::File getPresetsFolder()
+juce::File getUserDataFolder()
 {
     const auto documents = juce::File::getSpecialLocation (juce::File::userDocumentsDirectory);
 
     if (documents.getFullPathName().isEmpty() || documents.getParentDirectory() == documents)
         return {};
 
-    const auto folder = documents.getChildFile ("VARNEL").getChildFile ("QUELMA").getChildFile ("Presets");
+    const auto folder = documents.getChildFile ("VARNEL").getChildFile ("QUELMA");
+    folder.createDirectory();
+    return folder;
+}
+
+std::optional<juce::String> readSmallTextFile (const juce::File& file, juce::int64 maximumBytes)
+{
+    if (file.getFullPathName().isEmpty() || ! isRegularSampleFile (file))
+        return {};
+
+    juce::FileInputStream in (file);
+    juce::MemoryBlock data;
+
+    if (! in.openedOk() || (juce::int64) in.readIntoMemoryBlock (data, (ssize_t) maximumBytes + 1) > maximumBytes)
+        return {};
+
+    return juce::String::createStringFromData (data.getData(), (int) data.getSize());
+}
+
+juce::File getPresetsFolder()
+{
+    const auto userData = getUserDataFolder();
+
+    if (userData == juce::File())
+        return {};
+
+    const auto folder = userData.getChildFile ("Presets");
     folder.createDirectory();
     return folder;
 }
@@ -134,7 +145,7 @@ bool QUELMAAudioProcessor::savePresetToFile (const juce::File& file)
 
 bool QUELMAAudioProcessor::loadPresetFromFile (const juce::File& file)
 {
-    const auto text = readPresetText (file);
+    const auto text = readSmallTextFile (file, maximumPresetFileBytes).value_or (juce::String());
 
     // Our files have no document type; one that declares entities could make the parser read other files.
     if (text.containsIgnoreCase ("<!DOCTYPE"))

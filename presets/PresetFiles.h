@@ -2,8 +2,18 @@
 
 #include <juce_core/juce_core.h>
 
+#include <optional>
+
 // The extension of user preset files.
 inline constexpr const char* presetFileExtension = ".quelma";
+
+// The user data folder (Documents/VARNEL/QUELMA), created with its parents when missing. An empty
+// File when the Documents folder cannot be found, so that nothing is ever written elsewhere.
+juce::File getUserDataFolder();
+
+// A small text file of ours read whole: nothing when it is not a regular file (a pipe or device
+// would block the reader), cannot be opened, or holds more than maximumBytes.
+std::optional<juce::String> readSmallTextFile (const juce::File& file, juce::int64 maximumBytes);
 
 // The user preset folder (Documents/VARNEL/QUELMA/Presets), created with its parents when missing.
 // An empty File when the Documents folder cannot be found, so that nothing is ever written elsewhere.

@@ -91,6 +91,22 @@ juce::Path closedToCentre (const juce::Path& wave, float left, float right, floa
 
 // A transparency layer covers the whole clip; keeping it to the display (and the glow and phase dot
 // that reach a little past it) saves compositing a window-sized layer for each preview.
+// A wave display's curve: its area filled towards the centre line, a soft wide stroke and a sharp one.
+void drawWaveCurve (juce::Graphics& g, const juce::Path& path, const ColourPair& colours, float left, float width,
+                    float mid, float amp, int fillAlpha)
+{
+    auto fill = gradient (withAlphaByte (colours.accent, fillAlpha), 0.0f, mid - amp,
+                          withAlphaByte (colours.second, fillAlpha), 0.0f, mid + amp);
+    fill.addColour (0.5, withAlphaByte (colours.accent, 8));
+    g.setGradientFill (fill);
+    g.fillPath (closedToCentre (path, left, left + width, mid));
+
+    g.setColour (withAlphaByte (colours.accent, 51));
+    g.strokePath (path, stroke (4.6f));
+    g.setGradientFill (gradient (colours.accent, left, mid, colours.second, left + width, mid));
+    g.strokePath (path, stroke (1.8f));
+}
+
 void limitLayerToDisplay (juce::Graphics& g, juce::Rectangle<float> area)
 {
     g.reduceClipRegion (area.expanded (8.0f).getSmallestIntegerContainer());
@@ -264,16 +280,7 @@ void QUELMAAudioProcessorEditor::drawOscillatorDisplay (juce::Graphics& g, juce:
     limitLayerToDisplay (g, area);
     g.beginTransparencyLayer (on ? 1.0f : 0.3f);
 
-    auto fill = gradient (withAlphaByte (colours.accent, 82), 0.0f, mid - amp, withAlphaByte (colours.second, 82), 0.0f,
-                          mid + amp);
-    fill.addColour (0.5, withAlphaByte (colours.accent, 8));
-    g.setGradientFill (fill);
-    g.fillPath (closedToCentre (path, left, left + width, mid));
-
-    g.setColour (withAlphaByte (colours.accent, 51));
-    g.strokePath (path, stroke (4.6f));
-    g.setGradientFill (gradient (colours.accent, left, mid, colours.second, left + width, mid));
-    g.strokePath (path, stroke (1.8f));
+    drawWaveCurve (g, path, colours, left, width, mid, amp, 82);
 
     g.endTransparencyLayer();
 }
@@ -392,16 +399,7 @@ void QUELMAAudioProcessorEditor::drawLfoDisplay (juce::Graphics& g, juce::Rectan
     limitLayerToDisplay (g, area);
     g.beginTransparencyLayer (on ? 1.0f : 0.3f);
 
-    auto fill = gradient (withAlphaByte (colours.accent, 76), 0.0f, mid - amp, withAlphaByte (colours.second, 76), 0.0f,
-                          mid + amp);
-    fill.addColour (0.5, withAlphaByte (colours.accent, 8));
-    g.setGradientFill (fill);
-    g.fillPath (closedToCentre (path, left, left + width, mid));
-
-    g.setColour (withAlphaByte (colours.accent, 51));
-    g.strokePath (path, stroke (4.6f));
-    g.setGradientFill (gradient (colours.accent, left, mid, colours.second, left + width, mid));
-    g.strokePath (path, stroke (1.8f));
+    drawWaveCurve (g, path, colours, left, width, mid, amp, 76);
 
     if (on)
     {

@@ -24,6 +24,14 @@ constexpr int waveformColumns = 418;
 constexpr float waveformLeft = 814.0f;
 constexpr float waveformRight = 1232.0f;
 constexpr float waveformCentre = 872.0f;
+// A dark inset box with a thin outline (the master history line, the sample box).
+void drawWell (juce::Graphics& g, juce::Rectangle<float> area, float corner)
+{
+    g.setColour (themed (0xff05080d));
+    g.fillRoundedRectangle (area, corner);
+    g.setColour (themed (0xff202b3b));
+    g.drawRoundedRectangle (area, corner, 1.0f);
+}
 } // namespace
 
 void QUELMAAudioProcessorEditor::paint (juce::Graphics& g)
@@ -268,10 +276,7 @@ void QUELMAAudioProcessorEditor::paintBackdrop (juce::Graphics& g, const juce::A
                     juce::Justification::centredLeft, true);
 
         const juce::Rectangle<float> history (1394.0f, 278.0f, 94.0f, 28.0f);
-        g.setColour (themed (0xff05080d));
-        g.fillRoundedRectangle (history, 4.0f);
-        g.setColour (themed (0xff202b3b));
-        g.drawRoundedRectangle (history, 4.0f, 1.0f);
+        drawWell (g, history, 4.0f);
     }
 
     g.setColour (themed (0xff273246));
@@ -291,10 +296,7 @@ void QUELMAAudioProcessorEditor::paintBackdrop (juce::Graphics& g, const juce::A
     drawSectionCard (g, { 790.0f, 808.0f, 800.0f, 176.0f }, "ONE-SHOT SAMPLER", true);
 
     const juce::Rectangle<float> sampleBox (808.0f, 842.0f, 430.0f, 60.0f);
-    g.setColour (themed (0xff05080d));
-    g.fillRoundedRectangle (sampleBox, 6.0f);
-    g.setColour (themed (0xff202b3b));
-    g.drawRoundedRectangle (sampleBox, 6.0f, 1.0f);
+    drawWell (g, sampleBox, 6.0f);
 
     g.setColour (themed (0xff8794a7));
     g.setFont (boldFont (7.6f));

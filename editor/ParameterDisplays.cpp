@@ -107,6 +107,20 @@ void drawWaveCurve (juce::Graphics& g, const juce::Path& path, const ColourPair&
     g.strokePath (path, stroke (1.8f));
 }
 
+// The plotting box inside a wave display: its edges, half its height and its centre line.
+struct WaveBox
+{
+    float left, top, width, height, half, mid;
+};
+
+WaveBox waveBoxIn (juce::Rectangle<float> area)
+{
+    const auto top = area.getY() + 5.0f;
+    const auto height = juce::jmax (area.getHeight() - 10.0f, 0.0f);
+    return { area.getX() + 7.0f, top, juce::jmax (area.getWidth() - 14.0f, 0.0f), height, height * 0.5f,
+             top + height * 0.5f };
+}
+
 void limitLayerToDisplay (juce::Graphics& g, juce::Rectangle<float> area)
 {
     g.reduceClipRegion (area.expanded (8.0f).getSmallestIntegerContainer());
@@ -210,12 +224,8 @@ void QUELMAAudioProcessorEditor::drawOscillatorDisplay (juce::Graphics& g, juce:
     const bool on = getRawParameter (prefix + "_ON") > 0.5f;
     const auto level = juce::jlimit (0.0f, 1.0f, getRawParameter (prefix + "_LEVEL"));
 
-    const auto left = area.getX() + 7.0f;
-    const auto top = area.getY() + 5.0f;
-    const auto width = juce::jmax (area.getWidth() - 14.0f, 0.0f);
-    const auto height = juce::jmax (area.getHeight() - 10.0f, 0.0f);
-    const auto half = height * 0.5f;
-    const auto mid = top + half;
+    const auto box = waveBoxIn (area);
+    const float left = box.left, top = box.top, width = box.width, height = box.height, half = box.half, mid = box.mid;
     const auto amp = (level * 0.8f + 0.2f) * half;
 
     drawWaveGrid (g, left, top, width, height);
@@ -374,12 +384,8 @@ void QUELMAAudioProcessorEditor::drawLfoDisplay (juce::Graphics& g, juce::Rectan
     const auto norm = std::log10 (rate / 0.05f) / std::log10 (400.0f);
     const auto cycles = 1.0f + 4.0f * norm;
 
-    const auto left = area.getX() + 7.0f;
-    const auto top = area.getY() + 5.0f;
-    const auto width = juce::jmax (area.getWidth() - 14.0f, 0.0f);
-    const auto height = juce::jmax (area.getHeight() - 10.0f, 0.0f);
-    const auto half = height * 0.5f;
-    const auto mid = top + half;
+    const auto box = waveBoxIn (area);
+    const float left = box.left, top = box.top, width = box.width, height = box.height, half = box.half, mid = box.mid;
     const auto amp = (amount * 0.88f + 0.12f) * half;
 
     drawWaveGrid (g, left, top, width, height);

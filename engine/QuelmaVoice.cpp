@@ -227,12 +227,12 @@ inline double exp2Small (double x) noexcept
     if (! (std::abs (x) <= 0.5))
         return std::exp2 (x);
 
+    // Taylor series of e^y to the 8th power, summed in groups so that the terms do not wait on each other.
     const double y = x * 0.6931471805599453;
-    return 1.0 +
-           y * (1.0 + y * (1.0 / 2.0 +
-                           y * (1.0 / 6.0 + y * (1.0 / 24.0 +
-                                                 y * (1.0 / 120.0 +
-                                                      y * (1.0 / 720.0 + y * (1.0 / 5040.0 + y * (1.0 / 40320.0))))))));
+    const double y2 = y * y, y4 = y2 * y2;
+    const double low = (1.0 + y) + y2 * (1.0 / 2.0 + y * (1.0 / 6.0));
+    const double high = (1.0 / 24.0 + y * (1.0 / 120.0)) + y2 * (1.0 / 720.0 + y * (1.0 / 5040.0));
+    return low + y4 * (high + y4 * (1.0 / 40320.0));
 }
 
 // The increments of every copy of an oscillator, from their common frequency and detune ratios.
@@ -284,6 +284,7 @@ QuelmaVoice::QuelmaVoice()
     filterEnvelope.setSampleRate (sampleRate);
 
     voiceBuffer.setSize (2, defaultBlockSize);
+    stageBuffer.setSize (numStages, defaultBlockSize);
 }
 
 bool QuelmaVoice::canPlaySound (juce::SynthesiserSound* sound)
@@ -337,6 +338,8 @@ void QuelmaVoice::renderNextBlock (juce::AudioBuffer<float>& outputBuffer, int s
 void QuelmaVoice::prepareVoice (double newSampleRate, int maximumBlockSize, int)
 {
     sampleRate = newSampleRate;
+    pitchRate = std::max (newSampleRate, 1.0);
+    inversePitchRate = 1.0 / pitchRate;
     inverseSampleRate = (float) (1.0 / std::max (newSampleRate, 1.0));
 
     const auto blockSize = std::max (1, maximumBlockSize);
@@ -357,6 +360,7 @@ void QuelmaVoice::prepareVoice (double newSampleRate, int maximumBlockSize, int)
     oversamplerRight.clear();
 
     voiceBuffer.setSize (2, blockSize);
+    stageBuffer.setSize (numStages, blockSize);
 }
 
 void QuelmaVoice::setVoiceParameters (int newOsc1Wave, float newOsc1Octave, float newOsc1Semitone, float newOsc1Fine,
@@ -644,8 +648,7 @@ void QuelmaVoice::prepareBlock() noexcept
 
 void QuelmaVoice::updatePitches (float note, float pitchOffset, float driftCents) noexcept
 {
-    const double rate = std::max (sampleRate, 1.0);
-    const double inverseRate = 1.0 / rate;
+    const double rate = pitchRate, inverseRate = inversePitchRate;
 
     // The note's part of each pitch changes rarely; the modulation and the drift, which move every
     // sample, are a factor on top.
@@ -660,8 +663,8 @@ void QuelmaVoice::updatePitches (float note, float pitchOffset, float driftCents
     pitchOffsetInUse = pitchOffset;
     driftInUse = driftCents;
 
-    const double offset = pitchOffset / 12.0;
-    const double drift = driftCents / 1200.0;
+    const double offset = pitchOffset * (1.0 / 12.0);
+    const double drift = driftCents * (1.0 / 1200.0);
     const double base1 = unmodulatedBase1 * exp2Small (offset + drift);
     const double base2 = unmodulatedBase2 * exp2Small (-0.4 * offset - 0.7 * drift);
 
@@ -687,6 +690,15 @@ void QuelmaVoice::renderSamples (int numSamples, int numOutputChannels, bool isM
 {
     float* outLeft = voiceBuffer.getWritePointer (0);
     float* outRight = voiceBuffer.getWritePointer (1);
+
+    // The block runs in three passes: sources and modulation, the saturator, the filter and
+    // amplitude. Each pass owns its own state, so the result is the same as one pass per sample,
+    // but consecutive samples of the saturator and filter no longer wait on the modulation.
+    float* driveValues = stageBuffer.getWritePointer (driveStage);
+    float* coreValues = stageBuffer.getWritePointer (coreStage);
+    float* cutoffValues = stageBuffer.getWritePointer (cutoffStage);
+    float* qValues = stageBuffer.getWritePointer (qStage);
+    float* gainValues = stageBuffer.getWritePointer (gainStage);
     SmoothedParam* const smoothed[]{ &osc1Level,  &osc2Level, &subLevel, &noiseLevel,
                                      &cutoffLog2, &resonance, &drive,    &coreAmount };
 
@@ -774,19 +786,10 @@ void QuelmaVoice::renderSamples (int numSamples, int numOutputChannels, bool isM
         left += centre;
         right += centre;
 
-        if (current[driveAt] != driveInUse)
-        {
-            driveInUse = current[driveAt];
-            coreInUse = core;
-            makeCoreCurveSettings (curve, driveInUse, coreInUse);
-        }
-        else if (core != coreInUse)
-        {
-            coreInUse = core;
-            setCoreCurveCore (curve, coreInUse);
-        }
-
-        processOversampledSaturator (oversamplerLeft, oversamplerRight, left, right, curve);
+        outLeft[i] = left;
+        outRight[i] = right;
+        driveValues[i] = current[driveAt];
+        coreValues[i] = core;
 
         // LFO 1 moves the cutoff by up to 2 octaves, the filter envelope by up to 4, a slot by 2.
         const float semitones = lfo1Value * lfo1Amount * 24.0f + fenv * filterEnvAmount * 48.0f + cutoffMod * 24.0f;
@@ -806,11 +809,35 @@ void QuelmaVoice::renderSamples (int numSamples, int numOutputChannels, bool isM
             qInUse = std::clamp (std::pow (r, 1.35f) * 4.38f + 0.62f, 0.58f, 5.0f);
         }
 
-        if (fc != filterCutoffInUse || qInUse != filterQInUse)
-            updateFilterCoefficients (fc, qInUse);
+        cutoffValues[i] = fc;
+        qValues[i] = qInUse;
+        gainValues[i] = (1.0f - r * 0.18f) * ampEnvelope.getNextSample() * velocity * 0.2f;
+    }
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        if (driveValues[i] != driveInUse)
+        {
+            driveInUse = driveValues[i];
+            coreInUse = coreValues[i];
+            makeCoreCurveSettings (curve, driveInUse, coreInUse);
+        }
+        else if (coreValues[i] != coreInUse)
+        {
+            coreInUse = coreValues[i];
+            setCoreCurveCore (curve, coreInUse);
+        }
+
+        processOversampledSaturator (oversamplerLeft, oversamplerRight, outLeft[i], outRight[i], curve);
+    }
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        if (cutoffValues[i] != filterCutoffInUse || qValues[i] != filterQInUse)
+            updateFilterCoefficients (cutoffValues[i], qValues[i]);
 
         float filtered[2];
-        const float inputs[2]{ left, right };
+        const float inputs[2]{ outLeft[i], outRight[i] };
         FilterState* const states[2]{ &filterLeft, &filterRight };
         for (int c = 0; c < 2; ++c)
         {
@@ -823,9 +850,8 @@ void QuelmaVoice::renderSamples (int numSamples, int numOutputChannels, bool isM
             filtered[c] = filterType == 1 ? highPass : filterType == 2 ? bandPass : lowPass;
         }
 
-        const float outputGain = (1.0f - r * 0.18f) * ampEnvelope.getNextSample() * velocity * 0.2f;
-        outLeft[i] = numOutputChannels >= 1 ? filtered[0] * outputGain : 0.0f;
-        outRight[i] = numOutputChannels >= 2 ? filtered[1] * outputGain : 0.0f;
+        outLeft[i] = numOutputChannels >= 1 ? filtered[0] * gainValues[i] : 0.0f;
+        outRight[i] = numOutputChannels >= 2 ? filtered[1] * gainValues[i] : 0.0f;
     }
 
     for (int k = 0; k < numSmoothed; ++k)

@@ -112,17 +112,29 @@ private:
     void updateFilterCoefficients (float cutoff, float q) noexcept;
     void renderSamples (int numSamples, int numOutputChannels, bool isMono) noexcept;
 
-    double osc1Phase[unisonSlots] {};
-    double osc2Phase[unisonSlots] {};
+    double osc1Phase[unisonSlots]{};
+    double osc2Phase[unisonSlots]{};
     double subPhase = 0.0;
     SineLfo lfo1, lfo2;
     FilterState filterLeft, filterRight;
     juce::ADSR ampEnvelope, filterEnvelope;
     juce::Random noteRandom;
     juce::AudioBuffer<float> voiceBuffer;
-    int modSources[4] { 0, 1, 2, 0 };
-    int modDestinations[4] { 0, 1, 2, 3 };
-    float modAmounts[4] {};
+
+    // Per-sample values handed from the modulation pass to the saturator and filter passes.
+    enum Stage
+    {
+        driveStage,
+        coreStage,
+        cutoffStage,
+        qStage,
+        gainStage,
+        numStages
+    };
+    juce::AudioBuffer<float> stageBuffer;
+    int modSources[4]{ 0, 1, 2, 0 };
+    int modDestinations[4]{ 0, 1, 2, 3 };
+    float modAmounts[4]{};
     int currentNote = -1;
     int osc1Wave = 1, osc2Wave = 1;
     int filterType = 0;
@@ -140,6 +152,7 @@ private:
     float lfo2RateHz = 5.0f, lfo2Amount = 0.0f;
     double sampleRate = 44100.0;
     float inverseSampleRate = 1.0f / 44100.0f;
+    double pitchRate = 44100.0, inversePitchRate = 1.0 / 44100.0;
     bool monoActive = false;
     float glideNote = 60.0f, glideTargetNote = 60.0f;
     float glideStep = 0.0f;
@@ -151,18 +164,18 @@ private:
     // What cannot change within a block, worked out once per block.
     int numCopies = 1;
     float copyGain = 1.0f;
-    float copyPanLeft[unisonSlots] {}, copyPanRight[unisonSlots] {};
-    double copyInUse[unisonSlots] {};
-    double osc1Ratio[unisonSlots] {}, osc2Ratio[unisonSlots] {};
+    float copyPanLeft[unisonSlots]{}, copyPanRight[unisonSlots]{};
+    double copyInUse[unisonSlots]{};
+    double osc1Ratio[unisonSlots]{}, osc2Ratio[unisonSlots]{};
     double osc1Tuning = 0.0, osc2Tuning = 0.0;
-    float modLfo1Weight[4] {}, modLfo2Weight[4] {}, modConstant[4] {};
+    float modLfo1Weight[4]{}, modLfo2Weight[4]{}, modConstant[4]{};
 
     // Values derived from others, kept until those change (NaN: not yet worked out).
     static constexpr float unknown = std::numeric_limits<float>::quiet_NaN();
     float pitchNote = unknown, pitchOffsetInUse = unknown, driftInUse = unknown;
     double unmodulatedBase1 = 440.0, unmodulatedBase2 = 440.0, unmodulatedSub = 220.0;
-    double osc1Increment[unisonSlots] {}, osc2Increment[unisonSlots] {}, subIncrement = 0.0;
-    float osc1Step[unisonSlots] {}, osc2Step[unisonSlots] {};
+    double osc1Increment[unisonSlots]{}, osc2Increment[unisonSlots]{}, subIncrement = 0.0;
+    float osc1Step[unisonSlots]{}, osc2Step[unisonSlots]{};
     float cutoffLog2InUse = unknown, cutoffHzInUse = 0.0f;
     float cutoffSemitonesInUse = unknown, cutoffRatioInUse = 1.0f;
     float resonanceInUse = unknown, qInUse = 1.0f;

@@ -97,6 +97,7 @@ void makeCoreCurveSettings (CoreCurveSettings& s, float drive, float core) noexc
 
     s.preGain = 1.0f + 5.6f * d;
     s.normaliser = std::max (rationalTanh (std::clamp (s.preGain, -3.0f, 3.0f)), 0.001f);
+    s.inverseNormaliser = 1.0f / s.normaliser;
     s.driveMix = 0.76f * d;
     setCoreCurveCore (s, core);
 }
@@ -131,7 +132,7 @@ template <size_t count> inline void applyCoreCurve (const CoreCurveSettings& s, 
     for (size_t i = 0; i < count; ++i)
     {
         const float in = x[i];
-        const float y = in + (rationalTanh (limit3 (in * s.preGain)) / s.normaliser - in) * s.driveMix;
+        const float y = in + (rationalTanh (limit3 (in * s.preGain)) * s.inverseNormaliser - in) * s.driveMix;
 
         // Positive half-waves bend up more than negative ones bend down: even harmonics.
         const float k = y >= 0.0f ? 1.0f : -0.48f;
@@ -151,8 +152,8 @@ inline __m128 applyCoreCurve (const CoreCurveSettings& s, __m128 in) noexcept
                            _mm_add_ps (_mm_set1_ps (27.0f), _mm_mul_ps (_mm_set1_ps (9.0f), squared)));
     };
 
-    const __m128 driven =
-        _mm_div_ps (tanhApproximation (limit (_mm_mul_ps (in, _mm_set1_ps (s.preGain)))), _mm_set1_ps (s.normaliser));
+    const __m128 driven = _mm_mul_ps (tanhApproximation (limit (_mm_mul_ps (in, _mm_set1_ps (s.preGain)))),
+                                      _mm_set1_ps (s.inverseNormaliser));
     const __m128 y = _mm_add_ps (in, _mm_mul_ps (_mm_sub_ps (driven, in), _mm_set1_ps (s.driveMix)));
 
     const __m128 positive = _mm_cmpge_ps (y, _mm_setzero_ps());

@@ -34,6 +34,7 @@ struct CoreCurveSettings
 {
     float preGain = 1.0f;
     float normaliser = 1.0f;
+    float inverseNormaliser = 1.0f;
     float driveMix = 0.0f;
     float asymmetry = 0.0f;
     float coreGain = 1.0f;

@@ -254,6 +254,7 @@ private:
     int currentUserIndex = -1;
     std::vector<juce::File> userPresetFiles;
     int presetPollTicks = 0;
+    int sampleLabelGeneration = -1; // the sample the name label was last set for
 
     juce::TextButton openFolderButton{ "FOLDER" };
     juce::TextButton themeButton{ "LIGHT" };

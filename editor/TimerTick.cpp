@@ -36,6 +36,13 @@ void QUELMAAudioProcessorEditor::timerCallback()
         repaint();
     }
 
+    // A sample can also arrive or go with a host state restored while the window is open.
+    if (const int generation = audioProcessor.oneShotGeneration.load(); generation != sampleLabelGeneration)
+    {
+        sampleLabelGeneration = generation;
+        showLoadedSampleName();
+    }
+
     if (++presetPollTicks >= 90)
     {
         presetPollTicks = 0;

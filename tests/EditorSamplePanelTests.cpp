@@ -103,3 +103,30 @@ TEST_F (SamplePanel, TheLabelNamesASampleThatCameWithoutThePanel)
     EXPECT_FALSE (processor().isOneShotLoaded());
     EXPECT_EQ (PresetAccess::sampleNameLabel (editor()).getText(), "NO SAMPLE LOADED");
 }
+
+TEST_F (SamplePanel, TheLabelFollowsASampleTheHostStateBringsWhileTheWindowIsOpen)
+{
+    quelma::test::TemporaryFolder folder;
+    const auto sample = folder.file ("Stored Hit.wav");
+    ASSERT_TRUE (
+        quelma::test::writeSampleFile (sample, quelma::test::sineWave (1, 2400, 300.0, 48000.0, 0.5f), 48000.0));
+
+    juce::MemoryBlock withSample;
+    {
+        QUELMAAudioProcessor source;
+        ASSERT_TRUE (source.loadOneShot (sample));
+        source.getStateInformation (withSample);
+    }
+
+    openEditor();
+    editor().timerCallback();
+    ASSERT_EQ (PresetAccess::sampleNameLabel (editor()).getText(), "NO SAMPLE LOADED");
+
+    processor().setStateInformation (withSample.getData(), (int) withSample.getSize());
+    editor().timerCallback();
+    EXPECT_EQ (PresetAccess::sampleNameLabel (editor()).getText(), "Stored Hit");
+
+    processor().clearOneShot();
+    editor().timerCallback();
+    EXPECT_EQ (PresetAccess::sampleNameLabel (editor()).getText(), "NO SAMPLE LOADED");
+}

@@ -340,7 +340,7 @@ void QuelmaVoice::prepareVoice (double newSampleRate, int maximumBlockSize, int)
     sampleRate = newSampleRate;
     pitchRate = std::max (newSampleRate, 1.0);
     inversePitchRate = 1.0 / pitchRate;
-    inverseSampleRate = (float) (1.0 / std::max (newSampleRate, 1.0));
+    inverseSampleRate = (float) inversePitchRate;
 
     const auto blockSize = std::max (1, maximumBlockSize);
     lfo1.prepare (newSampleRate);
@@ -762,13 +762,7 @@ void QuelmaVoice::renderSamples (int numSamples, int numOutputChannels, bool isM
         if (note != pitchNote || pitchOffset != pitchOffsetInUse || driftCents != driftInUse)
             updatePitches (note, pitchOffset, driftCents);
 
-        alignas (16) float mix[unisonSlots];
-#if QUELMA_VOICE_USES_SSE
-        _mm_store_ps (mix, _mm_setzero_ps());
-        _mm_store_ps (mix + 4, _mm_setzero_ps());
-#else
-        std::fill (std::begin (mix), std::end (mix), 0.0f);
-#endif
+        alignas (16) float mix[unisonSlots]{};
         renderCopies (osc1Wave, osc1Phase, osc1Increment, osc1Step, current[osc1At], mix, numCopies);
         renderCopies (osc2Wave, osc2Phase, osc2Increment, osc2Step, current[osc2At], mix, numCopies);
 

@@ -76,6 +76,8 @@ void QUELMAAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
     if (resetRequested.exchange (false))
     {
         silenceSynth();
+        releaseSampleVoicesForNote (-1);
+        numSampleHeldNotes = 0;
         resetEffects();
         lastSampleFilterCutoff = -1.0f;
         lastSampleFilterResonance = -1.0f;

@@ -95,7 +95,10 @@ void QUELMAAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
     const double bpm = hostBpm.load();
 
     midibytes::removeLongMessages (midiMessages, arpScratchBuffer);
-    keyboardState.processNextMidiBuffer (midiMessages, 0, numSamples, true);
+    // JUCE's merge would place the on-screen keys at position -1 of an empty block, where nothing reads
+    // them, and empty its queue: they wait for the next block with samples.
+    if (numSamples > 0)
+        keyboardState.processNextMidiBuffer (midiMessages, 0, numSamples, true);
 
     processMidiLearnAndCcMap (midiMessages);
 

@@ -196,8 +196,7 @@ void QUELMAAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
     else
         releaseSampleVoicesForNote (-1);
 
-    if (p.fxRackOn.isOn())
-        processFxRack (buffer);
+    processFxRack (buffer);
 
     applyMasterStage (buffer);
 

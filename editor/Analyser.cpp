@@ -19,9 +19,10 @@ juce::Colour themed (juce::uint32 argb)
 void QUELMAAudioProcessorEditor::updateAnalyser()
 {
     // The audio thread keeps writing while this copies; a torn block only affects the display.
-    const int writePosition = juce::jlimit (0, fftSize - 1, audioProcessor.scopeWritePosition);
+    const int writePosition =
+        juce::jlimit (0, fftSize - 1, audioProcessor.scopeWritePosition.load (std::memory_order_relaxed));
     for (int i = 0; i < fftSize; ++i)
-        fftData[i] = audioProcessor.scopeBuffer[(writePosition + i) % fftSize];
+        fftData[i] = audioProcessor.scopeBuffer[(writePosition + i) % fftSize].load (std::memory_order_relaxed);
     std::fill (fftData + fftSize, fftData + 2 * fftSize, 0.0f);
 
     // Trigger on the first rising zero crossing in the newer half, so the trace shows recent sound.

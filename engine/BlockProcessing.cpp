@@ -216,12 +216,12 @@ void QUELMAAudioProcessor::pushToScope (const juce::AudioBuffer<float>& buffer)
 {
     const int numSamples = buffer.getNumSamples();
     const int numChannels = buffer.getNumChannels();
-    const int position = scopeWritePosition;
+    const int position = scopeWritePosition.load (std::memory_order_relaxed);
 
     if (numChannels == 0 || numSamples == 0)
     {
         for (int i = 0; i < numSamples; ++i)
-            scopeBuffer[(position + i) & 2047] = 0.0f;
+            scopeBuffer[(position + i) & 2047].store (0.0f, std::memory_order_relaxed);
     }
     else
     {
@@ -229,8 +229,8 @@ void QUELMAAudioProcessor::pushToScope (const juce::AudioBuffer<float>& buffer)
         const float* right = buffer.getReadPointer (numChannels >= 2 ? 1 : 0);
 
         for (int i = 0; i < numSamples; ++i)
-            scopeBuffer[(position + i) & 2047] = (left[i] + right[i]) * 0.5f;
+            scopeBuffer[(position + i) & 2047].store ((left[i] + right[i]) * 0.5f, std::memory_order_relaxed);
     }
 
-    scopeWritePosition = (position + numSamples) & 2047;
+    scopeWritePosition.store ((position + numSamples) & 2047, std::memory_order_relaxed);
 }

@@ -148,8 +148,10 @@ public:
     // Used by the audio thread only; seeded from the clock, so random arpeggios differ per run.
     juce::Random arpRandom;
     std::atomic<float> outputPeakLeft { 0.0f }, outputPeakRight { 0.0f };
-    float scopeBuffer[2048] {};
-    int scopeWritePosition = 0;
+    // Written here and read by the editor's timer without a lock: relaxed atomics, so that the
+    // sharing is well defined; a reader may still see a ring that mixes two blocks.
+    std::atomic<float> scopeBuffer[2048]{};
+    std::atomic<int> scopeWritePosition{ 0 };
     std::atomic<double> hostBpm { 120.0 };
     std::atomic<bool> resetRequested { false };
     juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> masterGain { 0.0f };

@@ -64,7 +64,7 @@ TEST (BlockProcessing, OddBuffersAreHandled)
     processor.outputPeakLeft = 0.5f;
     juce::AudioBuffer<float> empty (2, 0);
     processor.processBlock (empty, midi);
-    EXPECT_EQ (processor.scopeWritePosition, 0);
+    EXPECT_EQ (processor.scopeWritePosition.load(), 0);
     EXPECT_EQ (processor.outputPeakLeft.load(), 0.0f);
     EXPECT_EQ (processor.outputPeakRight.load(), 0.0f);
 
@@ -73,16 +73,16 @@ TEST (BlockProcessing, OddBuffersAreHandled)
     midi.clear();
     processor.processBlock (mono, midi);
     EXPECT_EQ (processor.outputPeakRight.load(), processor.outputPeakLeft.load());
-    EXPECT_EQ (processor.scopeWritePosition, 100);
+    EXPECT_EQ (processor.scopeWritePosition.load(), 100);
     for (int i = 0; i < 100; ++i)
-        ASSERT_EQ (processor.scopeBuffer[i], mono.getSample (0, i));
+        ASSERT_EQ (processor.scopeBuffer[i].load(), mono.getSample (0, i));
 
     // No channels at all: the scope receives zeros.
     processor.scopeBuffer[100] = 1.0f;
     juce::AudioBuffer<float> none (0, 10);
     processor.processBlock (none, midi);
-    EXPECT_EQ (processor.scopeBuffer[100], 0.0f);
-    EXPECT_EQ (processor.scopeWritePosition, 110);
+    EXPECT_EQ (processor.scopeBuffer[100].load(), 0.0f);
+    EXPECT_EQ (processor.scopeWritePosition.load(), 110);
     EXPECT_EQ (processor.outputPeakLeft.load(), 0.0f);
 }
 
@@ -95,7 +95,7 @@ TEST (BlockProcessing, ScopeRingWrapsAndHoldsTheMonoSum)
     juce::MidiBuffer midi;
     processor.processBlock (buffer, midi);
     processor.processBlock (buffer, midi);
-    EXPECT_EQ (processor.scopeWritePosition, 3000 & 2047);
+    EXPECT_EQ (processor.scopeWritePosition.load(), 3000 & 2047);
 }
 
 TEST (BlockProcessing, EngineResetClearsTailsAndArpeggiatorState)

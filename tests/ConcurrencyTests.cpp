@@ -1,22 +1,34 @@
 // Message-thread work racing the audio thread, as in a session: run under ThreadSanitizer in CI.
 
-#include "TestSupport.h"
+#include "EditorTestSupport.h"
+#include "OneShotTestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <thread>
+
+template <> struct EditorTestAccess<struct ConcurrencyTests>
+{
+    static void tick (QUELMAAudioProcessorEditor& editor) { editor.timerCallback(); }
+};
 
 using namespace quelma::test;
 
 namespace
 {
+using Access = EditorTestAccess<ConcurrencyTests>;
+
 // Renders blocks with a chord on one thread until told to stop; counts allocations and bad samples.
 class AudioThread
 {
 public:
-    explicit AudioThread (QUELMAAudioProcessor& p) : processor (p)
+    // addMidi, when given, adds events of its own to each block, on the audio thread.
+    explicit AudioThread (QUELMAAudioProcessor& p,
+                          std::function<void (juce::MidiBuffer&, long long block)> addMidi = {})
+        : processor (p), extraMidi (std::move (addMidi))
     {
         processor.prepareToPlay (48000.0, 256);
         thread = std::thread ([this] { run(); });
@@ -29,6 +41,15 @@ public:
         running = false;
         if (thread.joinable())
             thread.join();
+    }
+
+    // Stops the thread and checks what it rendered: some blocks, no allocation, no bad sample.
+    void stopAndCheck()
+    {
+        stop();
+        EXPECT_GT (blocks.load(), 0);
+        EXPECT_EQ (allocations.load(), 0);
+        EXPECT_EQ (badSamples.load(), 0);
     }
 
     std::atomic<long long> allocations { 0 }, badSamples { 0 }, blocks { 0 };
@@ -50,6 +71,8 @@ private:
                 note = 48 + (int) (blocks / 20 % 24);
                 midi.addEvent (juce::MidiMessage::noteOn (1, note, 0.8f), 1);
             }
+            if (extraMidi)
+                extraMidi (midi, blocks);
 
             {
                 ScopedAllocationCounter counter;
@@ -66,6 +89,7 @@ private:
     }
 
     QUELMAAudioProcessor& processor;
+    std::function<void (juce::MidiBuffer&, long long)> extraMidi;
     std::atomic<bool> running { true };
     std::thread thread;
 };
@@ -80,10 +104,7 @@ TEST (Concurrent, FactoryPresetsAppliedWhileRendering)
     for (int i = 0; i < 300 || audio.blocks < 50; ++i)
         processor.applyFactoryPreset (i % 61);
 
-    audio.stop();
-    EXPECT_GT (audio.blocks.load(), 0);
-    EXPECT_EQ (audio.allocations.load(), 0);
-    EXPECT_EQ (audio.badSamples.load(), 0);
+    audio.stopAndCheck();
 }
 
 TEST (Concurrent, StateSavedAndRestoredWhileRendering)
@@ -106,8 +127,83 @@ TEST (Concurrent, StateSavedAndRestoredWhileRendering)
             processor.setStateInformation (state.getData(), (int) state.getSize());
     }
 
-    audio.stop();
-    EXPECT_GT (audio.blocks.load(), 0);
-    EXPECT_EQ (audio.allocations.load(), 0);
-    EXPECT_EQ (audio.badSamples.load(), 0);
+    audio.stopAndCheck();
+}
+
+// The open editor's timer reads the meters, the scope ring, the loaded sample and the parameters
+// while the audio thread renders.
+TEST (Concurrent, EditorTimerTicksWhileRendering)
+{
+    EditorRig rig;
+    setParameter (rig.processor, "ENGINE_MODE", 0.0f);
+    AudioThread audio (rig.processor);
+
+    for (int i = 0; i < 300 || audio.blocks < 50; ++i)
+        Access::tick (*rig.editor);
+
+    audio.stopAndCheck();
+}
+
+// Controllers learnt and mapped on the audio thread move parameters bound to the open editor's
+// controls, while the message thread arms MIDI learn and picks its target.
+TEST (Concurrent, ControllerMessagesWithMidiLearnWhileTheEditorIsAttached)
+{
+    EditorRig rig;
+    setParameter (rig.processor, "ENGINE_MODE", 0.0f);
+    AudioThread audio (
+        rig.processor, [] (juce::MidiBuffer& midi, long long block)
+        { midi.addEvent (juce::MidiMessage::controllerEvent (1, 20 + (int) (block % 8), (int) (block % 128)), 2); });
+
+    for (int i = 0; i < 300 || audio.blocks < 50; ++i)
+    {
+        setParameter (rig.processor, "MIDI_TARGET", (float) (i % 8));
+        setParameter (rig.processor, "MIDI_LEARN", 1.0f);
+        Access::tick (*rig.editor);
+    }
+
+    audio.stopAndCheck();
+}
+
+// The sampler renders, alone and with the synth, while the message thread loads, clears and restores
+// the sample with the host state and the editor follows.
+TEST (Concurrent, SampleAndHybridModesRenderWhileTheSampleAndStateChange)
+{
+    TemporaryFolder folder;
+    const auto file = folder.file ("tone.wav");
+    ASSERT_TRUE (writeSampleFile (file, sineWave (2, 24000, 330.0, 48000.0, 0.5f), 48000.0));
+
+    for (const float mode : { 1.0f, 2.0f })
+    {
+        SCOPED_TRACE (mode == 1.0f ? "SAMPLE" : "HYBRID");
+        EditorRig rig;
+        setParameter (rig.processor, "ENGINE_MODE", mode);
+        setParameter (rig.processor, "SAMPLE_LOOP", 1.0f);
+        ASSERT_TRUE (rig.processor.loadOneShot (file));
+        AudioThread audio (rig.processor);
+
+        juce::MemoryBlock state;
+        for (int i = 0; i < 200 || audio.blocks < 50; ++i)
+        {
+            switch (i % 4)
+            {
+            case 0:
+                rig.processor.getStateInformation (state);
+                break;
+            case 1:
+                rig.processor.clearOneShot();
+                break;
+            case 2:
+                rig.processor.setStateInformation (state.getData(), (int) state.getSize());
+                break;
+            default:
+                EXPECT_TRUE (rig.processor.loadOneShot (file));
+                break;
+            }
+
+            setParameter (rig.processor, "SAMPLE_START", (float) (i % 10) * 0.05f);
+            Access::tick (*rig.editor);
+        }
+
+        audio.stopAndCheck();
+    }
 }

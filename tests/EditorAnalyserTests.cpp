@@ -125,7 +125,7 @@ TEST (EditorAnalyser, ScopeStartsAtTheFirstRisingCrossingInTheNewerHalf)
     Access::update (editor);
     const auto* scope = Access::scope (editor);
     for (int k = 0; k < 512; ++k)
-        ASSERT_FLOAT_EQ (scope[k], rig.processor.scopeBuffer[(1500 + 1037 + k) % 2048]) << k;
+        ASSERT_FLOAT_EQ (scope[k], rig.processor.scopeBuffer[(1500 + 1037 + k) % 2048].load()) << k;
     EXPECT_LE (scope[0], 0.0f);
     EXPECT_GT (scope[1], 0.0f);
 

@@ -47,8 +47,7 @@ public:
 private:
     friend struct SavePresetCallback;
     // Each test file specialises this with a tag of its own to reach the controls and state.
-    template <typename>
-    friend struct EditorTestAccess;
+    template <typename> friend struct EditorTestAccess;
 
     // Construction steps (one per topic file).
     void loadArtwork();
@@ -143,6 +142,8 @@ private:
     void showLoadPresetChooser();
     void presetFileChosen (const juce::FileChooser&);
     void loadChosenPresetFile (const juce::File&);
+    // What a preset's status text adds when the preset's sample was refused since the count given.
+    juce::String sampleRefusalNote (int refusalsBefore) const;
     void openPresetsFolder();
 
     // Themes
@@ -250,6 +251,7 @@ private:
     float levelHistory[48]{};
 
     std::set<juce::String> favorites;
+    bool favoritesFileUnread = false; // favorites.txt could not be read whole and is never written over
     int currentFactoryIndex = -1;
     int currentUserIndex = -1;
     std::vector<juce::File> userPresetFiles;

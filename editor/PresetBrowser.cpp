@@ -14,8 +14,9 @@ enum PresetItemIds
     firstUserItemId = 1000
 };
 
-// Our own file holds one short line per favourite; anything far bigger is not ours and is read only in part.
+// Our own file holds one short line per favourite; anything far bigger is not ours.
 constexpr juce::int64 maximumFavoritesFileBytes = 1024 * 1024;
+const juce::String favoritesUnreadText ("Error leyendo favoritos");
 
 juce::String getUserPresetKey (const juce::File& file, const juce::File& presetsFolder)
 {
@@ -148,6 +149,7 @@ void QUELMAAudioProcessorEditor::loadUserPreset (int position)
         return;
 
     const auto file = userPresetFiles[(size_t) position];
+    const auto refusals = audioProcessor.oneShotRefusals.load();
 
     if (! audioProcessor.loadPresetFromFile (file))
     {
@@ -157,7 +159,8 @@ void QUELMAAudioProcessorEditor::loadUserPreset (int position)
 
     currentUserIndex = position;
     currentFactoryIndex = -1;
-    statusLabel.setText ("Preset cargado: " + presetDisplayName (file), juce::dontSendNotification);
+    statusLabel.setText ("Preset cargado: " + presetDisplayName (file) + sampleRefusalNote (refusals),
+                         juce::dontSendNotification);
     showLoadedSampleName();
     selectPresetId (firstUserItemId + position);
 }
@@ -226,22 +229,25 @@ void QUELMAAudioProcessorEditor::toggleFavorite()
 void QUELMAAudioProcessorEditor::loadFavorites()
 {
     favorites.clear();
+    favoritesFileUnread = false;
 
     const auto file = getFavoritesFile();
 
     if (file.getFullPathName().isEmpty() || ! isRegularSampleFile (file))
         return;
 
-    juce::FileInputStream in (file);
-    juce::MemoryBlock data;
+    const auto text = readSmallTextFile (file, maximumFavoritesFileBytes);
 
-    if (! in.openedOk())
+    // A file read in part would be written back without the rest: leave it as it is.
+    if (! text.has_value())
+    {
+        favoritesFileUnread = true;
+        statusLabel.setText (favoritesUnreadText, juce::dontSendNotification);
         return;
-
-    in.readIntoMemoryBlock (data, maximumFavoritesFileBytes);
+    }
 
     juce::StringArray lines;
-    lines.addLines (juce::String::createStringFromData (data.getData(), (int) data.getSize()));
+    lines.addLines (*text);
 
     for (const auto& line : lines)
         if (const auto key = line.trim(); key.isNotEmpty())
@@ -254,6 +260,12 @@ void QUELMAAudioProcessorEditor::saveFavorites()
 
     if (file.getFullPathName().isEmpty())
         return;
+
+    if (favoritesFileUnread)
+    {
+        statusLabel.setText (favoritesUnreadText, juce::dontSendNotification);
+        return;
+    }
 
     juce::StringArray keys;
 

@@ -96,8 +96,10 @@ void QUELMAAudioProcessorEditor::loadChosenPresetFile (const juce::File& file)
     if (file.getFullPathName().isEmpty())
         return;
 
+    const auto refusals = audioProcessor.oneShotRefusals.load();
     const auto ok = audioProcessor.loadPresetFromFile (file);
-    statusLabel.setText (ok ? "Preset cargado" : "Preset invalido", juce::dontSendNotification);
+    statusLabel.setText (ok ? "Preset cargado" + sampleRefusalNote (refusals) : juce::String ("Preset invalido"),
+                         juce::dontSendNotification);
 
     if (! ok)
         return;
@@ -111,6 +113,11 @@ void QUELMAAudioProcessorEditor::loadChosenPresetFile (const juce::File& file)
     // The toggle follows the preset now current, or none for a file from elsewhere.
     favoriteButton.setToggleState (favorites.count (getCurrentFavoriteKey()) > 0, juce::dontSendNotification);
     showLoadedSampleName();
+}
+
+juce::String QUELMAAudioProcessorEditor::sampleRefusalNote (int refusalsBefore) const
+{
+    return audioProcessor.oneShotRefusals.load() != refusalsBefore ? " (sample no cargado)" : "";
 }
 
 void QUELMAAudioProcessorEditor::openPresetsFolder()

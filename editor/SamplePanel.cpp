@@ -3,7 +3,8 @@
 namespace
 {
 const juce::String noSampleText ("NO SAMPLE LOADED");
-}
+const juce::String sampleNotLoadedText ("Sample no cargado: ");
+} // namespace
 
 void QUELMAAudioProcessorEditor::setUpSamplePanel()
 {
@@ -70,6 +71,8 @@ void QUELMAAudioProcessorEditor::loadChosenOneShot (const juce::File& file)
 
     if (audioProcessor.loadOneShot (file))
         sampleNameLabel.setText (audioProcessor.getOneShotName(), juce::dontSendNotification);
+    else
+        statusLabel.setText (sampleNotLoadedText + file.getFileName(), juce::dontSendNotification);
 }
 
 void QUELMAAudioProcessorEditor::clearOneShotClicked()

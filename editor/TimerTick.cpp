@@ -58,15 +58,7 @@ void QUELMAAudioProcessorEditor::timerCallback()
                                       ? userPresetFiles[(size_t) currentUserIndex]
                                       : juce::File();
             scanUserPresets();
-            currentUserIndex = -1;
-
-            if (selected.getFullPathName().isNotEmpty())
-                for (size_t i = 0; i < userPresetFiles.size(); ++i)
-                    if (userPresetFiles[i].getFullPathName().equalsIgnoreCase (selected.getFullPathName()))
-                    {
-                        currentUserIndex = (int) i;
-                        break;
-                    }
+            currentUserIndex = selected.getFullPathName().isNotEmpty() ? findUserPresetPosition (selected) : -1;
 
             refreshPresetList();
         }

@@ -38,5 +38,5 @@ void QUELMAAudioProcessor::setStateInformation (const void* data, int sizeInByte
 
     const auto samplePath = xml->getStringAttribute (oneShotPathAttribute);
     parameters.replaceState (parameterStateFromXml (parameters, *xml));
-    restoreOneShotFromPath (samplePath);
+    restoreOneShotFromPath (samplePath, StoredSampleSource::hostState);
 }

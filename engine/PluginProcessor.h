@@ -65,12 +65,25 @@ public:
     // Sets every parameter to its default, telling listeners and the host at once.
     void resetParametersToDefaults();
 
+    // False, with everything left as it was, when the file is refused; each refusal raises oneShotRefusals.
     bool loadOneShot (const juce::File& file);
     void clearOneShot();
-    // Loads the sample a restored state or preset file names, refusing anything but an absolute
-    // path to a regular file; clears the loaded sample when it cannot load that one, so a later
-    // save never carries another project's sample along.
-    void restoreOneShotFromPath (const juce::String& storedPath);
+
+    enum class StoredSampleSource
+    {
+        hostState,
+        presetFile
+    };
+    // Loads the sample a restored state or preset file names, refusing anything but a local absolute
+    // path to a regular file (see sampleFileFromStoredPath), and not reading again the file the loaded
+    // sample came from. When it cannot load the sample, a host state clears the loaded one, so a later
+    // save never carries another project's sample along; a preset file keeps it unless the file it
+    // names is gone. True when the named sample is the loaded one afterwards.
+    bool restoreOneShotFromPath (const juce::String& storedPath, StoredSampleSource source);
+
+    // Message thread: releases the sample the audio thread retired into the pending slot at its last
+    // hand-over. False while a sample still waits there for the audio thread.
+    bool releaseRetiredOneShot();
 
     // The loaded sample as the editor shows it; safe while a host restores its state on another thread.
     std::shared_ptr<const OneShotData> getDisplayOneShot() const;
@@ -123,7 +136,24 @@ public:
     juce::String oneShotName;
     juce::String oneShotPath;
     bool oneShotLoaded = false;
+    juce::int64 oneShotFileSize = 0;
+    juce::Time oneShotFileTime;
     std::atomic<int> oneShotGeneration { 0 };
+    std::atomic<int> oneShotRefusals { 0 }; // raised by every sample load that was refused
+
+    // Soon after a load or clear, releases on the message thread what the audio thread hands back;
+    // runs until nothing waits for the audio thread any more.
+    struct RetiredOneShotRelease final : public juce::Timer
+    {
+        explicit RetiredOneShotRelease (QUELMAAudioProcessor& owner) : processor (owner) {}
+        ~RetiredOneShotRelease() override { stopTimer(); }
+        void watch();
+        void timerCallback() override;
+
+    private:
+        QUELMAAudioProcessor& processor;
+    };
+    RetiredOneShotRelease retiredOneShotRelease { *this };
     SampleVoice sampleVoices[8];
     int64_t sampleVoiceCounter = 0;
     juce::dsp::IIR::Filter<float> sampleFilterLeft, sampleFilterRight;

@@ -10,31 +10,6 @@ namespace
 // A preset file holds about a hundred short lines; anything far bigger is not one of ours.
 constexpr juce::int64 maximumPresetFileBytes = 1024 * 1024;
 
-bool isDeviceName (const juce::String& name)
-{
-    // Windows opens the device for any of these names, with or without an extension.
-    static const juce::StringArray deviceNames = []
-    {
-        juce::StringArray digits{ "0", "1", "2", "3", "4", "5", "6", "7", "8", "9" };
-        digits.add (juce::String (juce::CharPointer_UTF8 ("\xc2\xb9")));
-        digits.add (juce::String (juce::CharPointer_UTF8 ("\xc2\xb2")));
-        digits.add (juce::String (juce::CharPointer_UTF8 ("\xc2\xb3")));
-
-        juce::StringArray names{ "CON", "PRN", "AUX", "NUL" };
-
-        for (const auto& digit : digits)
-        {
-            names.add ("COM" + digit);
-            names.add ("LPT" + digit);
-        }
-
-        return names;
-    }();
-
-    const auto stem = name.upToFirstOccurrenceOf (".", false, false).trimEnd();
-    return deviceNames.contains (stem, true);
-}
-
 juce::String removeControlCharacters (const juce::String& text)
 {
     juce::String result;
@@ -116,7 +91,7 @@ juce::File getPresetFileForName (const juce::String& presetName)
 {
     const auto name = juce::File::createLegalFileName (removeControlCharacters (presetName).trim()).trim();
 
-    if (name.isEmpty() || name.startsWithChar ('.') || name.startsWithChar ('~') || isDeviceName (name))
+    if (name.isEmpty() || name.startsWithChar ('.') || name.startsWithChar ('~') || isWindowsDeviceName (name))
         return {};
 
     const auto folder = getPresetsFolder();
@@ -170,7 +145,7 @@ bool QUELMAAudioProcessor::loadPresetFromFile (const juce::File& file)
 
     // Without a path the loaded sample stays: a preset need not carry one.
     if (samplePath.isNotEmpty())
-        restoreOneShotFromPath (samplePath);
+        restoreOneShotFromPath (samplePath, StoredSampleSource::presetFile);
 
     // A block that ran while the state was being replaced has taken the first request; start clean again.
     requestEngineReset();

@@ -9,6 +9,8 @@ export CCACHE_BASEDIR="$PWD"
 jobs="$(nproc)"
 vst3="$PWD/build/QUELMA_artefacts/Release/VST3/QUELMA.vst3"
 fuzz_runs="${QUELMA_FUZZ_RUNS:-4000}"
+# A fixed seed makes a failure reproducible from its log; set another (or 0, random) for longer runs.
+fuzz_seed="${QUELMA_FUZZ_SEED:-1}"
 
 configure() { # folder sanitizers extra-args...
     local folder="$1" sanitizers="$2"
@@ -63,7 +65,7 @@ export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 (cd build-asan && ctest --output-on-failure --parallel "$jobs")
 
-stage "Fuzzing: $fuzz_runs runs per target"
+stage "Fuzzing: $fuzz_runs runs per target, seed $fuzz_seed"
 seeds="$PWD/build-asan/fuzz-seeds"
 rm -rf "$seeds" && ./build-asan/tests/fuzz/quelma_fuzz_seeds "$seeds"
 for pair in FuzzHostState:state FuzzPresetFile:preset FuzzSampleFile:sample; do
@@ -73,7 +75,7 @@ for pair in FuzzHostState:state FuzzPresetFile:preset FuzzSampleFile:sample; do
     log="$PWD/build-asan/fuzz-$target.log"
     echo "-- $target"
     if ! ./build-asan/tests/fuzz/"$target" -runs="$fuzz_runs" -max_len=65536 -timeout=20 -rss_limit_mb=4096 \
-        -print_final_stats=1 "$work" "$seeds/$corpus" > "$log" 2>&1; then
+        -seed="$fuzz_seed" -print_final_stats=1 "$work" "$seeds/$corpus" > "$log" 2>&1; then
         tail -n 60 "$log"
         exit 1
     fi

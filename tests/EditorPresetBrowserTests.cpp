@@ -292,6 +292,23 @@ TEST_F (PresetBrowser, ADamagedFavouritesFileGivesWhatCanBeReadAndNeverStopsTheE
     }
 }
 
+TEST_F (PresetBrowser, AFavouritesFileTooLargeToReadWholeIsNeverWrittenOver)
+{
+    juce::String text ("F:Neon Lead");
+    for (int i = 0; text.length() <= 1024 * 1024; ++i)
+        text << "\r\nU:Preset number " << i << ".quelma";
+    text << "\r\nF:Screamer";
+    ASSERT_TRUE (favoritesFile().replaceWithText (text, false, false, nullptr));
+
+    openEditor();
+    EXPECT_EQ (status(), "Error leyendo favoritos");
+
+    chooseItem (100 + factoryIndex ("Glass Square"));
+    clickFavorite();
+    EXPECT_EQ (status(), "Error leyendo favoritos");
+    EXPECT_EQ (favoritesFile().loadFileAsString(), text);
+}
+
 #if JUCE_LINUX || JUCE_MAC || JUCE_BSD
 TEST_F (PresetBrowser, AFavouritesPipeIsNotReadSoTheEditorOpens)
 {

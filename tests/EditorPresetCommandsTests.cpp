@@ -1,4 +1,5 @@
 #include "EditorPresetTestSupport.h"
+#include "OneShotTestFiles.h"
 
 using quelma::test::PresetAccess;
 using quelma::test::PresetEditorTest;
@@ -244,6 +245,41 @@ TEST_F (PresetCommands, LoadingAChosenFileAppliesItOrRefusesItAndKeepsTheState)
         EXPECT_EQ (PresetAccess::currentUserIndex (editor()), 0);
         EXPECT_EQ (selectedId(), 1000);
     }
+}
+
+TEST_F (PresetCommands, APresetWhoseSampleIsRefusedLoadsAndSaysSoKeepingTheLoadedSample)
+{
+    quelma::test::TemporaryFolder folder;
+    const auto sample = folder.file ("Kick.wav");
+    ASSERT_TRUE (
+        quelma::test::writeSampleFile (sample, quelma::test::sineWave (1, 4800, 100.0, 48000.0, 0.5f), 48000.0));
+    const auto notAudio = folder.file ("notes.wav");
+    ASSERT_TRUE (notAudio.replaceWithText ("not a sample"));
+
+    const auto presetNaming = [] (const juce::File& target, const juce::File& samplePath)
+    {
+        juce::XmlElement root ("PARAMETERS");
+        root.setAttribute ("ONE_SHOT_PATH", samplePath.getFullPathName());
+        EXPECT_TRUE (root.writeTo (target));
+        return target;
+    };
+    const auto refusing = presetNaming (folder.file ("Refusing.quelma"), notAudio);
+    presetNaming (getPresetsFolder().getChildFile ("Refusing.quelma"), notAudio);
+    presetNaming (getPresetsFolder().getChildFile ("With Kick.quelma"), sample);
+
+    openEditor();
+    PresetAccess::oneShotFileChosen (editor(), sample);
+
+    PresetAccess::presetFileChosen (editor(), refusing);
+    EXPECT_EQ (status(), "Preset cargado (sample no cargado)");
+    EXPECT_EQ (processor().getOneShotPath(), sample.getFullPathName());
+
+    chooseItem (1000);
+    EXPECT_EQ (status(), "Preset cargado: Refusing (sample no cargado)");
+    EXPECT_EQ (processor().getOneShotPath(), sample.getFullPathName());
+
+    chooseItem (1001);
+    EXPECT_EQ (status(), "Preset cargado: With Kick");
 }
 
 TEST_F (PresetCommands, FolderRecreatesAMissingPresetFolderAndSaysSo)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 template <> struct EditorTestAccess<struct PresetPollTests>
 {
     static std::vector<juce::File>& userFiles (QUELMAAudioProcessorEditor& e) { return e.userPresetFiles; }
@@ -85,4 +87,32 @@ TEST (EditorPresetPoll, FolderChangesFromOutsideShowWithinNinetyTicks)
     tick (editor, 90);
     EXPECT_EQ (names (Access::userFiles (editor)), (std::vector<juce::String>{ "Aardvark", "Zulu" }));
     EXPECT_EQ (Access::currentUserIndex (editor), -1);
+}
+
+TEST (EditorPresetPoll, TheSelectionStaysOnTheExactFileWhenNamesDifferOnlyInCase)
+{
+    CleanPresetFolder presets;
+    const auto lower = presets.add ("pad");
+    const auto upper = presets.add ("Pad");
+    if (lower == upper || ! upper.existsAsFile() || lower.getSize() != upper.getSize() ||
+        presets.folder.getNumberOfChildFiles (juce::File::findFiles, "*.quelma") != 2)
+        GTEST_SKIP() << "file names ignore case here";
+
+    quelma::test::EditorRig rig;
+    auto& editor = *rig.editor;
+    auto& files = Access::userFiles (editor);
+    ASSERT_EQ (files.size(), 2u);
+
+    for (const auto& selected : { lower, upper })
+    {
+        SCOPED_TRACE (selected.getFileName());
+        const auto position = (int) (std::find (files.begin(), files.end(), selected) - files.begin());
+        Access::currentUserIndex (editor) = position;
+        Access::currentFactoryIndex (editor) = -1;
+
+        presets.add (selected == lower ? "Zulu" : "Yankee");
+        tick (editor, 90);
+        ASSERT_TRUE (juce::isPositiveAndBelow (Access::currentUserIndex (editor), (int) files.size()));
+        EXPECT_EQ (files[(size_t) Access::currentUserIndex (editor)].getFullPathName(), selected.getFullPathName());
+    }
 }

@@ -58,6 +58,38 @@ TEST_F (SamplePanel, LoadingShowsTheSampleNameAndAFailedChoiceKeepsTheLoadedOne)
     }
 }
 
+TEST_F (SamplePanel, ARefusedSampleIsNamedInTheStatusLineForAFewSeconds)
+{
+    quelma::test::TemporaryFolder folder;
+    const auto good = folder.file ("Kick Deep.wav");
+    ASSERT_TRUE (quelma::test::writeSampleFile (good, quelma::test::sineWave (1, 4800, 100.0, 48000.0, 0.5f), 48000.0));
+    const auto broken = folder.file ("broken.wav");
+    broken.replaceWithText ("RIFF but not really");
+    const auto status = [this] { return PresetAccess::statusLabel (editor()).getText(); };
+
+    openEditor();
+    PresetAccess::oneShotFileChosen (editor(), good);
+    PresetAccess::statusLabel (editor()).setText ("before", juce::dontSendNotification);
+
+    PresetAccess::oneShotFileChosen (editor(), broken);
+    EXPECT_EQ (status(), "Sample no cargado: broken.wav");
+    EXPECT_EQ (PresetAccess::sampleNameLabel (editor()).getText(), "Kick Deep");
+    EXPECT_EQ (processor().getOneShotName(), "Kick Deep");
+
+    // The timer keeps it up for three seconds before the MIDI-learn line returns.
+    for (int i = 0; i < 89; ++i)
+        editor().timerCallback();
+    EXPECT_EQ (status(), "Sample no cargado: broken.wav");
+    for (int i = 0; i < 3; ++i)
+        editor().timerCallback();
+    EXPECT_NE (status(), "Sample no cargado: broken.wav");
+
+    // A sample that loads says nothing there.
+    PresetAccess::statusLabel (editor()).setText ("before", juce::dontSendNotification);
+    PresetAccess::oneShotFileChosen (editor(), good);
+    EXPECT_EQ (status(), "before");
+}
+
 TEST_F (SamplePanel, ClearForgetsTheSampleAndWorksWithNoneLoaded)
 {
     quelma::test::TemporaryFolder folder;
@@ -92,14 +124,14 @@ TEST_F (SamplePanel, TheLabelNamesASampleThatCameWithoutThePanel)
     rig->editor.reset (static_cast<QUELMAAudioProcessorEditor*> (processor().createEditor()));
     EXPECT_EQ (PresetAccess::sampleNameLabel (editor()).getText(), "Vox Hit");
 
-    // A preset file naming a sample that is gone clears it, and the label says so.
+    // A preset file naming a sample that is gone clears it, and the label and the status line say so.
     const auto preset = getPresetsFolder().getChildFile ("With Sample.quelma");
     preset.replaceWithText ("<?xml version=\"1.0\"?>\n<PARAMETERS ONE_SHOT_PATH=\"" +
                             folder.file ("gone.wav").getFullPathName() + "\"/>");
     PresetAccess::scanUserPresets (editor());
     PresetAccess::refreshPresetList (editor());
     chooseItem (1000);
-    ASSERT_EQ (status(), "Preset cargado: With Sample");
+    ASSERT_EQ (status(), "Preset cargado: With Sample (sample no cargado)");
     EXPECT_FALSE (processor().isOneShotLoaded());
     EXPECT_EQ (PresetAccess::sampleNameLabel (editor()).getText(), "NO SAMPLE LOADED");
 }

@@ -334,6 +334,8 @@ TEST (HostState, AStoredPathThatCannotBeLoadedClearsTheSample)
     TemporaryFolder folder;
     const auto good = folder.file ("good.wav");
     ASSERT_TRUE (writeSampleFile (good, sineWave (1, 4800, 300.0, 48000.0, 0.5f), 48000.0));
+    const auto other = folder.file ("other.wav");
+    ASSERT_TRUE (writeSampleFile (other, sineWave (1, 2400, 600.0, 48000.0, 0.5f), 48000.0));
     const auto corrupt = folder.file ("corrupt.wav");
     ASSERT_TRUE (corrupt.replaceWithText ("RIFF but not really a wave file"));
     const auto fifo = folder.file ("pipe.wav");
@@ -357,7 +359,7 @@ TEST (HostState, AStoredPathThatCannotBeLoadedClearsTheSample)
     };
 
     const Case cases[]{
-        { good.getFullPathName(), true },
+        { other.getFullPathName(), true },
         { "(absent)", false },
         { "", false },
         { folder.file ("gone.wav").getFullPathName(), false },
@@ -381,12 +383,37 @@ TEST (HostState, AStoredPathThatCannotBeLoadedClearsTheSample)
         processor.setStateInformation (block.getData(), (int) block.getSize());
 
         EXPECT_EQ (processor.isOneShotLoaded(), c.loads);
-        EXPECT_EQ (processor.getOneShotName(), c.loads ? juce::String ("good") : juce::String());
-        EXPECT_EQ (processor.getOneShotPath(), c.loads ? good.getFullPathName() : juce::String());
+        EXPECT_EQ (processor.getOneShotName(), c.loads ? juce::String ("other") : juce::String());
+        EXPECT_EQ (processor.getOneShotPath(), c.loads ? other.getFullPathName() : juce::String());
         EXPECT_EQ (processor.getDisplayOneShot() != nullptr, c.loads);
         EXPECT_EQ (processor.oneShotGeneration.load(), generation + 1); // one load or one clear
         EXPECT_FALSE (textOf (stateOf (processor)).contains ("something else"));
     }
+}
+
+TEST (HostState, RestoringTheFileTheLoadedSampleCameFromDoesNotReadItAgain)
+{
+    TemporaryFolder folder;
+    const auto file = folder.file ("loop.wav");
+    ASSERT_TRUE (writeSampleFile (file, sineWave (1, 4800, 300.0, 48000.0, 0.5f), 48000.0));
+
+    QUELMAAudioProcessor processor;
+    ASSERT_TRUE (processor.loadOneShot (file));
+    const auto saved = stateOf (processor);
+    const auto loaded = processor.getDisplayOneShot();
+    const int generation = processor.oneShotGeneration.load();
+
+    processor.setStateInformation (saved.getData(), (int) saved.getSize());
+    EXPECT_EQ (processor.getDisplayOneShot(), loaded);
+    EXPECT_EQ (processor.oneShotGeneration.load(), generation);
+    EXPECT_EQ (processor.getOneShotPath(), file.getFullPathName());
+
+    // The same path with other contents is read again.
+    ASSERT_TRUE (writeSampleFile (file, sineWave (1, 9600, 300.0, 48000.0, 0.5f), 48000.0));
+    processor.setStateInformation (saved.getData(), (int) saved.getSize());
+    EXPECT_EQ (processor.oneShotGeneration.load(), generation + 1);
+    ASSERT_NE (processor.getDisplayOneShot(), nullptr);
+    EXPECT_EQ (processor.getDisplayOneShot()->buffer.getNumSamples(), 9600);
 }
 
 TEST (HostState, RestoringOnAnotherThreadWhileTheEditorReadsAndBlocksRender)

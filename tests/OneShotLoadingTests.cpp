@@ -5,8 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
 #include <limits>
+#include <string>
 #include <sys/stat.h>
+#include <tuple>
 
 using namespace quelma::test;
 
@@ -281,16 +288,28 @@ TEST (OneShotLoading, EveryLoadAndClearRaisesTheGenerationOnce)
     EXPECT_TRUE (processor.oneShotPending);
 }
 
+namespace
+{
+// Two short files of different levels and a dry sampler prepared to play them.
+struct TwoSamples
+{
+    TwoSamples()
+    {
+        EXPECT_TRUE (writeSampleFile (fileA, levelSteps ({ 0.5f }, 1000), 44100.0));
+        EXPECT_TRUE (writeSampleFile (fileB, levelSteps ({ 0.25f }, 1000), 44100.0));
+        processor->prepareToPlay (48000.0, 256);
+    }
+
+    TemporaryFolder folder;
+    const juce::File fileA = folder.file ("a.wav"), fileB = folder.file ("b.wav");
+    std::unique_ptr<QUELMAAudioProcessor> processor = makeDrySampler();
+};
+} // namespace
+
 TEST (OneShotLoading, TheAudioThreadSwapsSlotsAndNeverReleasesASample)
 {
-    TemporaryFolder folder;
-    const auto fileA = folder.file ("a.wav");
-    const auto fileB = folder.file ("b.wav");
-    ASSERT_TRUE (writeSampleFile (fileA, levelSteps ({ 0.5f }, 1000), 44100.0));
-    ASSERT_TRUE (writeSampleFile (fileB, levelSteps ({ 0.25f }, 1000), 44100.0));
-
-    auto processor = makeDrySampler();
-    processor->prepareToPlay (48000.0, 256);
+    TwoSamples rig;
+    const auto& [fileA, fileB, processor] = std::tie (rig.fileA, rig.fileB, rig.processor);
 
     ASSERT_TRUE (processor->loadOneShot (fileA));
     const std::weak_ptr<const QUELMAAudioProcessor::OneShotData> a = processor->getDisplayOneShot();
@@ -346,4 +365,269 @@ TEST (OneShotLoading, StoredPathsMustNameARegularFileByAnAbsolutePath)
         SCOPED_TRACE (path);
         EXPECT_EQ (sampleFileFromStoredPath (path), juce::File());
     }
+}
+
+namespace
+{
+// The CRC of an Ogg page: polynomial 0x04c11db7, no reflection, starting from zero.
+juce::uint32 oggChecksum (const juce::uint8* data, size_t size)
+{
+    juce::uint32 crc = 0;
+    for (size_t i = 0; i < size; ++i)
+    {
+        crc ^= (juce::uint32) data[i] << 24;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 0x80000000u) != 0 ? (crc << 1) ^ 0x04c11db7u : crc << 1;
+    }
+    return crc;
+}
+
+// Makes a FLAC or Ogg Vorbis file's header claim the given number of frames.
+void claimFrames (const juce::File& file, juce::uint64 frames)
+{
+    auto bytes = readBytes (file);
+    auto* data = static_cast<juce::uint8*> (bytes.getData());
+
+    if (file.hasFileExtension ("flac"))
+    {
+        ASSERT_EQ (std::memcmp (data, "fLaC", 4), 0);
+        // STREAMINFO starts at byte 8; its 36-bit total sample count ends at byte 25.
+        data[21] = (juce::uint8) ((data[21] & 0xf0) | ((frames >> 32) & 0x0f));
+        for (int i = 0; i < 4; ++i)
+            data[22 + i] = (juce::uint8) (frames >> (24 - 8 * i));
+    }
+    else
+    {
+        // The reader takes the length from the granule position of the last page.
+        size_t page = bytes.getSize() - 4;
+        while (page > 0 && std::memcmp (data + page, "OggS", 4) != 0)
+            --page;
+        ASSERT_GT (page, 0u);
+
+        const int segments = data[page + 26];
+        size_t length = 27 + (size_t) segments;
+        for (int i = 0; i < segments; ++i)
+            length += data[page + 27 + (size_t) i];
+        ASSERT_EQ (page + length, bytes.getSize());
+
+        for (int i = 0; i < 8; ++i)
+            data[page + 6 + (size_t) i] = (juce::uint8) (frames >> (8 * i));
+        putLittleEndian32 (bytes, page + 22, 0);
+        putLittleEndian32 (bytes, page + 22, oggChecksum (data + page, length));
+    }
+
+    writeBytes (file, bytes);
+}
+
+#if JUCE_LINUX
+juce::int64 residentKiB (const char* field)
+{
+    std::ifstream status ("/proc/self/status");
+    std::string line;
+    while (std::getline (status, line))
+        if (line.rfind (field, 0) == 0)
+            return std::atoll (line.c_str() + std::strlen (field));
+    return -1;
+}
+
+// How far the process's peak resident size rose above where it stood while fn ran, in bytes; -1
+// when the peak cannot be reset here.
+juce::int64 peakResidentGrowth (const std::function<void()>& fn)
+{
+    {
+        std::ofstream reset ("/proc/self/clear_refs");
+        if (! (reset << "5" << std::flush))
+            return -1;
+    }
+
+    const auto before = residentKiB ("VmRSS:");
+    fn();
+    return (residentKiB ("VmHWM:") - before) * 1024;
+}
+#endif
+} // namespace
+
+TEST (OneShotLoading, ACompressedHeaderClaimingAHugeLengthGivesTheFramesPresentInLittleMemory)
+{
+    struct Case
+    {
+        const char* fileName;
+        int channels, frames;
+        int tolerance; // frames: a lossy decoder ends on a block boundary
+    };
+
+    // The Ogg file holds noise, so that it spans several pages: the reader counts a lie on the only
+    // audio page as frames trimmed off the start.
+    const Case cases[]{ { "lying.flac", 1, 3000, 0 },
+                        { "lying-stereo.flac", 2, 3000, 0 },
+                        { "lying.ogg", 2, 30000, 2048 } };
+    TemporaryFolder folder;
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.fileName);
+        const int frames = c.frames;
+        auto audio = sineWave (c.channels, frames, 441.0, 44100.0, 0.5f);
+        const auto file = folder.file (c.fileName);
+        if (file.hasFileExtension ("ogg"))
+        {
+            juce::Random random (7);
+            for (int ch = 0; ch < c.channels; ++ch)
+                for (int i = 0; i < frames; ++i)
+                    audio.setSample (ch, i, random.nextFloat() - 0.5f);
+        }
+        ASSERT_TRUE (writeSampleFile (file, audio, 44100.0));
+        claimFrames (file, (juce::uint64) 1 << 26);
+
+        {
+            std::unique_ptr<juce::AudioFormatReader> reader (
+                QUELMAAudioProcessor().formatManager.createReaderFor (file));
+            ASSERT_NE (reader, nullptr);
+            ASSERT_EQ (reader->lengthInSamples, (juce::int64) 1 << 26);
+        }
+
+        QUELMAAudioProcessor processor;
+        bool loaded = false;
+        const auto load = [&] { loaded = processor.loadOneShot (file); };
+#if JUCE_LINUX
+        const auto growth = peakResidentGrowth (load);
+        std::printf ("[          ] %s (%lld bytes): peak resident growth %lld KiB\n", c.fileName,
+                     (long long) file.getSize(), (long long) growth / 1024);
+        if (growth >= 0)
+            EXPECT_LT (growth, 8 * 1024 * 1024);
+#else
+        load();
+#endif
+        ASSERT_TRUE (loaded);
+        const auto sample = processor.getDisplayOneShot();
+        ASSERT_NE (sample, nullptr);
+        EXPECT_EQ (sample->buffer.getNumChannels(), c.channels);
+        EXPECT_NEAR (sample->buffer.getNumSamples(), frames, c.tolerance);
+
+        if (c.tolerance == 0)
+            for (int i = 0; i < frames; i += 37)
+                ASSERT_NEAR (sample->buffer.getSample (c.channels - 1, i), audio.getSample (c.channels - 1, i),
+                             1.0e-4f);
+    }
+}
+
+TEST (OneShotLoading, CompressedFilesLongerThanADecodingChunkLoadWhole)
+{
+    TemporaryFolder folder;
+    const int frames = 300007;
+
+    for (const char* name : { "long.flac", "long.ogg" })
+    {
+        SCOPED_TRACE (name);
+        const auto audio = sineWave (2, frames, 441.0, 44100.0, 0.5f);
+        const auto file = folder.file (name);
+        ASSERT_TRUE (writeSampleFile (file, audio, 44100.0, 24));
+
+        QUELMAAudioProcessor processor;
+        ASSERT_TRUE (processor.loadOneShot (file));
+        const auto& loaded = processor.getDisplayOneShot()->buffer;
+
+        if (file.hasFileExtension ("flac"))
+        {
+            ASSERT_EQ (loaded.getNumSamples(), frames);
+            for (int i = 0; i < frames; i += 101)
+                ASSERT_NEAR (loaded.getSample (1, i), audio.getSample (1, i), 1.0e-6f);
+        }
+        else
+        {
+            EXPECT_NEAR (loaded.getNumSamples(), frames, 2048);
+            EXPECT_NEAR (loaded.getRMSLevel (1, frames - 20000, 18000), 0.5f / std::sqrt (2.0f), 0.02f);
+        }
+    }
+}
+
+TEST (OneShotLoading, StoredPathsAreLocalUnderEachSystemsRules)
+{
+    struct Case
+    {
+        PathRules rules;
+        const char* path;
+        bool local;
+    };
+
+    const Case cases[]{
+        { PathRules::windows, "C:\\Samples\\kick.wav", true },
+        { PathRules::windows, "d:/Samples/kick.wav", true },
+        { PathRules::windows, "Z:\\a b\\c.d.wav", true },
+        { PathRules::windows, "C:\\Samples\\console.wav", true },
+        { PathRules::windows, "C:\\Samples\\COM10.wav", true },
+        { PathRules::windows, "\\\\server\\share\\kick.wav", false },
+        { PathRules::windows, "//server/share/kick.wav", false },
+        { PathRules::windows, "\\/server/share/kick.wav", false },
+        { PathRules::windows, "\\\\?\\UNC\\server\\share\\kick.wav", false },
+        { PathRules::windows, "\\\\?\\C:\\Samples\\kick.wav", false },
+        { PathRules::windows, "\\\\.\\PhysicalDrive0", false },
+        { PathRules::windows, "\\\\.\\pipe\\kick", false },
+        { PathRules::windows, "\\??\\C:\\kick.wav", false },
+        { PathRules::windows, "C:\\Samples\\CON", false },
+        { PathRules::windows, "C:\\Samples\\nul.wav", false },
+        { PathRules::windows, "C:\\aux\\kick.wav", false },
+        { PathRules::windows, "C:\\Samples\\COM1.wav", false },
+        { PathRules::windows, "C:\\Samples\\LPT9 .wav", false },
+        { PathRules::windows, "C:\\Samples\\CONOUT$", false },
+        { PathRules::windows, "C:\\Samples\\lpt\xc2\xb9.wav", false },
+        { PathRules::windows, "C:\\Samples\\kick.wav:stream", false },
+        { PathRules::windows, "C:kick.wav", false },
+        { PathRules::windows, "\\Samples\\kick.wav", false },
+        { PathRules::windows, "kick.wav", false },
+        { PathRules::windows, "1:\\kick.wav", false },
+        { PathRules::windows, "/home/user/kick.wav", false },
+        { PathRules::windows, "", false },
+        { PathRules::posix, "/home/user/kick.wav", true },
+        { PathRules::posix, "/Volumes/Samples/kick.wav", true },
+        { PathRules::posix, "~/kick.wav", false },
+        { PathRules::posix, "kick.wav", false },
+        { PathRules::posix, "./kick.wav", false },
+        { PathRules::posix, "C:\\Samples\\kick.wav", false },
+        { PathRules::posix, "", false },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.path);
+        EXPECT_EQ (isLocalSamplePath (juce::String::fromUTF8 (c.path), c.rules), c.local);
+    }
+}
+
+TEST (OneShotLoading, TheRetiredSampleIsReleasedOnTheMessageThreadSoonAfterTheHandOver)
+{
+    TwoSamples rig;
+    const auto& [fileA, fileB, processor] = std::tie (rig.fileA, rig.fileB, rig.processor);
+    auto& release = processor->retiredOneShotRelease; // its ticks stand for the message thread's
+
+    ASSERT_TRUE (processor->loadOneShot (fileA));
+    EXPECT_TRUE (release.isTimerRunning());
+    renderSilence (*processor, 1, 256);
+    release.timerCallback();
+    EXPECT_FALSE (release.isTimerRunning()) << "nothing left to wait for";
+    const std::weak_ptr<const QUELMAAudioProcessor::OneShotData> a = processor->getDisplayOneShot();
+
+    // Not yet taken over: the new sample waits, and nothing is released.
+    ASSERT_TRUE (processor->loadOneShot (fileB));
+    EXPECT_TRUE (release.isTimerRunning());
+    release.timerCallback();
+    EXPECT_TRUE (release.isTimerRunning());
+    EXPECT_FALSE (a.expired());
+
+    renderSilence (*processor, 1, 256);
+    EXPECT_FALSE (a.expired()) << "the audio thread released it";
+
+    release.timerCallback();
+    EXPECT_TRUE (a.expired());
+    EXPECT_EQ (processor->pendingOneShot, nullptr);
+    EXPECT_EQ (processor->audioOneShot, processor->getDisplayOneShot());
+    EXPECT_FALSE (release.isTimerRunning());
+
+    // A clear hands back the playing sample the same way.
+    const std::weak_ptr<const QUELMAAudioProcessor::OneShotData> b = processor->getDisplayOneShot();
+    processor->clearOneShot();
+    renderSilence (*processor, 1, 256);
+    EXPECT_FALSE (b.expired());
+    release.timerCallback();
+    EXPECT_TRUE (b.expired());
 }

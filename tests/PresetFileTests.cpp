@@ -394,19 +394,21 @@ TEST (PresetFile, ValuesAParameterCannotTakeLeaveItsDefaultAndTheRestLoads)
     }
 }
 
-TEST (PresetFile, ASamplePathInTheFileLoadsThatSampleOrClearsIt)
+TEST (PresetFile, ASamplePathInTheFileLoadsThatSampleClearsAGoneOneAndKeepsTheLoadedOneOtherwise)
 {
     TemporaryFolder folder;
     const auto otherSample = folder.file ("other.wav");
     ASSERT_TRUE (
         quelma::test::writeSampleFile (otherSample, quelma::test::sineWave (1, 4800, 220.0, 48000.0, 0.5f), 48000.0));
     const auto deletedSample = folder.file ("deleted.wav");
+    const auto notAudio = folder.file ("notes.wav");
+    ASSERT_TRUE (notAudio.replaceWithText ("RIFF but not really a wave file"));
 
 #if JUCE_LINUX || JUCE_MAC
     const auto pipe = folder.file ("pipe.wav");
     ASSERT_EQ (mkfifo (pipe.getFullPathName().toRawUTF8(), 0600), 0);
 #else
-    const auto pipe = deletedSample;
+    const auto pipe = notAudio;
 #endif
 
     struct Case
@@ -423,9 +425,11 @@ TEST (PresetFile, ASamplePathInTheFileLoadsThatSampleOrClearsIt)
         { "another sample", otherSample.getFullPathName(), otherSample.getFullPathName() },
         { "a file that is gone", deletedSample.getFullPathName(), {} },
         { "a folder", folder.get().getFullPathName(), {} },
-        { "a pipe", pipe.getFullPathName(), {} },
-        { "a relative path", juce::String ("other.wav"), {} },
-        { "a home-relative path", juce::String ("~/other.wav"), {} },
+        // A preset never carries its sample into a later save: one that cannot be read keeps the loaded one.
+        { "a file that is not audio", notAudio.getFullPathName(), firstPath },
+        { "a pipe", pipe.getFullPathName(), firstPath },
+        { "a relative path", juce::String ("other.wav"), firstPath },
+        { "a home-relative path", juce::String ("~/other.wav"), firstPath },
     };
 
     for (const auto& testCase : cases)

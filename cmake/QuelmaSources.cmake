@@ -14,6 +14,7 @@ set(QUELMA_SOURCES
     ${QUELMA_ROOT}/engine/MonoPath.cpp
     ${QUELMA_ROOT}/engine/EffectsRack.cpp
     ${QUELMA_ROOT}/engine/QuelmaVoice.cpp
+    ${QUELMA_ROOT}/engine/VoiceLanes.cpp
     ${QUELMA_ROOT}/engine/ZirkCoreSaturator.cpp
     ${QUELMA_ROOT}/engine/Sampler.cpp
     ${QUELMA_ROOT}/engine/OneShotLoading.cpp

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/QuelmaVoice.h"
+#include "engine/VoiceLanes.h"
+
 #include <juce_audio_basics/juce_audio_basics.h>
 
 #include <algorithm>
@@ -7,13 +10,45 @@
 
 // The polyphonic synthesiser. JUCE's own voice stealing rebuilds its list of candidates on the heap
 // for every stolen note; this one makes the same choice from fixed storage, so that a note played
-// while every voice sounds allocates nothing on the audio thread.
+// while every voice sounds allocates nothing on the audio thread. JUCE splits each block at its
+// MIDI events; between two events the sounding voices are rendered together, side by side in SIMD lanes.
 class QuelmaSynthesiser final : public juce::Synthesiser
 {
 public:
     static constexpr int maxStealableVoices = 32;
 
 protected:
+    void renderVoices (juce::AudioBuffer<float>& buffer, int startSample, int numSamples) override
+    {
+        if (! VoiceLanes::available())
+        {
+            juce::Synthesiser::renderVoices (buffer, startSample, numSamples);
+            return;
+        }
+
+        std::array<QuelmaVoice*, maxStealableVoices> sounding{};
+        size_t count = 0;
+
+        for (auto* voice : voices)
+        {
+            auto* quelmaVoice = dynamic_cast<QuelmaVoice*> (voice);
+            if (quelmaVoice == nullptr)
+                voice->renderNextBlock (buffer, startSample, numSamples);
+            else if (quelmaVoice->isVoiceActive())
+                sounding[count++] = quelmaVoice;
+
+            if (count == sounding.size())
+            {
+                lanes.render (sounding.data(), (int) count, buffer, startSample, numSamples);
+                count = 0;
+            }
+        }
+
+        lanes.render (sounding.data(), (int) count, buffer, startSample, numSamples);
+    }
+
+    using juce::Synthesiser::renderVoices;
+
     juce::SynthesiserVoice* findVoiceToSteal (juce::SynthesiserSound* sound, int midiChannel,
                                               int midiNoteNumber) const override
     {
@@ -72,4 +107,7 @@ protected:
 
         return top != nullptr ? top : low;
     }
+
+private:
+    VoiceLanes lanes;
 };

@@ -1,14 +1,19 @@
 #include "engine/QuelmaVoice.h"
 
+#include "engine/LaneMath.h"
+#include "engine/WaveTable.h"
+
 #include <algorithm>
 #include <cmath>
 
-#if defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64)
-#include <emmintrin.h>
-#define QUELMA_VOICE_USES_SSE 1
-#else
-#define QUELMA_VOICE_USES_SSE 0
-#endif
+#define QUELMA_VOICE_USES_SSE QUELMA_USES_SSE
+
+const WaveTable sineWaveTable ([] (double p) { return std::sin (juce::MathConstants<double>::twoPi * p); });
+
+// A naive triangle rounded by a tanh, scaled back to full swing before its gain.
+const WaveTable
+    triangleWaveTable ([] (double p)
+                       { return std::tanh (1.18 * (1.0 - 4.0 * std::abs (p - 0.5))) / std::tanh (1.18) * 0.92; });
 
 namespace
 {
@@ -21,38 +26,6 @@ bool sameSettings (const juce::ADSR::Parameters& a, const juce::ADSR::Parameters
     return a.attack == b.attack && a.decay == b.decay && a.sustain == b.sustain && a.release == b.release;
 }
 
-// One cycle of a waveform in a table read with linear interpolation; 4096 points keep the
-// error below 3e-7 of full scale.
-class WaveTable
-{
-public:
-    template <typename Function> explicit WaveTable (Function&& function)
-    {
-        for (int i = 0; i <= size; ++i)
-            values[i] = (float) function ((double) i / size);
-    }
-
-    // p in cycles, 0 <= p < 1.
-    float operator() (float p) const noexcept
-    {
-        const float position = p * (float) size;
-        const int index = std::min ((int) position, size - 1);
-        const float fraction = position - (float) index;
-        return values[index] + fraction * (values[index + 1] - values[index]);
-    }
-
-private:
-    static constexpr int size = 4096;
-    float values[size + 1];
-};
-
-const WaveTable sineTable ([] (double p) { return std::sin (juce::MathConstants<double>::twoPi * p); });
-
-// A naive triangle rounded by a tanh, scaled back to full swing before its gain.
-const WaveTable
-    triangleTable ([] (double p)
-                   { return std::tanh (1.18 * (1.0 - 4.0 * std::abs (p - 0.5))) / std::tanh (1.18) * 0.92; });
-
 enum Waveform
 {
     sine = 0,
@@ -64,7 +37,7 @@ enum Waveform
 template <int wave> inline float waveformSample (float p, float dt) noexcept
 {
     if constexpr (wave == sine)
-        return sineTable (p);
+        return sineWaveTable (p);
     else if constexpr (wave == saw)
         return (2.0f * p - 1.0f) - QuelmaVoice::polyBlep (p, dt);
     else if constexpr (wave == square)
@@ -77,7 +50,7 @@ template <int wave> inline float waveformSample (float p, float dt) noexcept
                0.82f;
     }
     else
-        return triangleTable (p);
+        return triangleWaveTable (p);
 }
 
 // Adds level times each copy's next sample into mix and advances the copies' phases.
@@ -97,23 +70,6 @@ void renderCopies (double* phases, const double* increments, const float* steps,
 }
 
 #if QUELMA_VOICE_USES_SSE
-// The band-limited step correction on four phases at once, for the few samples next to a step.
-inline __m128 polyBlep4 (__m128 t, __m128 dt) noexcept
-{
-    const __m128 one = _mm_set1_ps (1.0f), two = _mm_set1_ps (2.0f);
-    const __m128 afterStep = _mm_cmplt_ps (t, dt);
-    const __m128 beforeStep = _mm_andnot_ps (afterStep, _mm_cmpgt_ps (t, _mm_sub_ps (one, dt)));
-
-    if (_mm_movemask_ps (_mm_or_ps (afterStep, beforeStep)) == 0)
-        return _mm_setzero_ps();
-
-    const __m128 x1 = _mm_div_ps (t, dt);
-    const __m128 after = _mm_sub_ps (_mm_sub_ps (_mm_mul_ps (two, x1), _mm_mul_ps (x1, x1)), one);
-    const __m128 x2 = _mm_div_ps (_mm_sub_ps (t, one), dt);
-    const __m128 before = _mm_add_ps (_mm_add_ps (_mm_mul_ps (x2, x2), _mm_mul_ps (two, x2)), one);
-    return _mm_or_ps (_mm_and_ps (afterStep, after), _mm_and_ps (beforeStep, before));
-}
-
 // Saw or square copies four at a time: the same steps as the single-copy code, in one register.
 template <int wave>
 void renderCopiesFourAtATime (double* phases, const double* increments, const float* steps, float level, float* mix,
@@ -127,23 +83,8 @@ void renderCopiesFourAtATime (double* phases, const double* increments, const fl
         __m128d highPhases = _mm_loadu_pd (phases + j + 2);
         const __m128 p = _mm_movelh_ps (_mm_cvtpd_ps (lowPhases), _mm_cvtpd_ps (highPhases));
         const __m128 dt = _mm_loadu_ps (steps + j);
-        const __m128 one = _mm_set1_ps (1.0f);
 
-        __m128 value;
-        if constexpr (wave == saw)
-        {
-            value = _mm_sub_ps (_mm_sub_ps (_mm_mul_ps (_mm_set1_ps (2.0f), p), one), polyBlep4 (p, dt));
-        }
-        else
-        {
-            __m128 halfCycleLater = _mm_add_ps (p, _mm_set1_ps (0.5f));
-            halfCycleLater = _mm_sub_ps (halfCycleLater, _mm_and_ps (_mm_cmpge_ps (halfCycleLater, one), one));
-            const __m128 firstHalf = _mm_cmplt_ps (p, _mm_set1_ps (0.5f));
-            const __m128 naive =
-                _mm_or_ps (_mm_and_ps (firstHalf, one), _mm_andnot_ps (firstHalf, _mm_set1_ps (-1.0f)));
-            value = _mm_mul_ps (_mm_sub_ps (_mm_add_ps (naive, polyBlep4 (p, dt)), polyBlep4 (halfCycleLater, dt)),
-                                _mm_set1_ps (0.82f));
-        }
+        const __m128 value = wave == saw ? lanes::saw (p, dt) : lanes::square (p, dt);
 
         _mm_storeu_ps (mix + j, _mm_add_ps (_mm_loadu_ps (mix + j), _mm_mul_ps (value, _mm_set1_ps (level))));
 
@@ -549,17 +490,7 @@ void QuelmaVoice::renderVoice (juce::AudioBuffer<float>& buffer, int startSample
         return;
 
     juce::ScopedNoDenormals noDenormals;
-
-    const float lfo1Target = std::max (lfo1RateHz, 0.01f);
-    const float lfo2Target = std::max (lfo2RateHz, 0.01f);
-
-    // A voice's very first rate is set at once; ramping from the oscillator's initial 440 Hz
-    // would wobble audibly on the first note.
-    lfo1.setFrequency (lfo1Target, ! lfoFrequenciesSet);
-    lfo2.setFrequency (lfo2Target, ! lfoFrequenciesSet);
-    lfoFrequenciesSet = true;
-
-    prepareBlock();
+    beginBlock();
 
     const int numOutputChannels = std::min (buffer.getNumChannels(), 2);
     const int pieceLength = voiceBuffer.getNumSamples();
@@ -576,6 +507,25 @@ void QuelmaVoice::renderVoice (juce::AudioBuffer<float>& buffer, int startSample
         done += length;
     }
 
+    finishBlock (isMono);
+}
+
+void QuelmaVoice::beginBlock() noexcept
+{
+    const float lfo1Target = std::max (lfo1RateHz, 0.01f);
+    const float lfo2Target = std::max (lfo2RateHz, 0.01f);
+
+    // A voice's very first rate is set at once; ramping from the oscillator's initial 440 Hz
+    // would wobble audibly on the first note.
+    lfo1.setFrequency (lfo1Target, ! lfoFrequenciesSet);
+    lfo2.setFrequency (lfo2Target, ! lfoFrequenciesSet);
+    lfoFrequenciesSet = true;
+
+    prepareBlock();
+}
+
+void QuelmaVoice::finishBlock (bool isMono) noexcept
+{
     if (! ampEnvelope.isActive())
     {
         if (isMono)
@@ -689,19 +639,8 @@ void QuelmaVoice::updateFilterCoefficients (float cutoff, float q) noexcept
     filterH = (float) (1.0 / (1.0 + filterR2 * filterG + filterG * filterG));
 }
 
-void QuelmaVoice::renderSamples (int numSamples, int numOutputChannels, bool isMono) noexcept
+void QuelmaVoice::modulate (int numSamples, bool isMono, float* const* stages, int stride) noexcept
 {
-    float* outLeft = voiceBuffer.getWritePointer (0);
-    float* outRight = voiceBuffer.getWritePointer (1);
-
-    // The block runs in three passes: sources and modulation, the saturator, the filter and
-    // amplitude. Each pass owns its own state, so the result is the same as one pass per sample,
-    // but consecutive samples of the saturator and filter no longer wait on the modulation.
-    float* driveValues = stageBuffer.getWritePointer (driveStage);
-    float* coreValues = stageBuffer.getWritePointer (coreStage);
-    float* cutoffValues = stageBuffer.getWritePointer (cutoffStage);
-    float* qValues = stageBuffer.getWritePointer (qStage);
-    float* gainValues = stageBuffer.getWritePointer (gainStage);
     SmoothedParam* const smoothed[]{ &osc1Level,  &osc2Level, &subLevel, &noiseLevel,
                                      &cutoffLog2, &resonance, &drive,    &coreAmount };
 
@@ -725,8 +664,8 @@ void QuelmaVoice::renderSamples (int numSamples, int numOutputChannels, bool isM
         target[k] = smoothed[k]->target;
     }
     const float coefficient = smoothingCoefficient;
-    const float maximumCutoff = std::min ((float) (0.455 * sampleRate), 20000.0f);
-    for (int i = 0; i < numSamples; ++i)
+
+    for (int i = 0, at = 0; i < numSamples; ++i, at += stride)
     {
         if (isMono && glideSamplesLeft > 0)
         {
@@ -744,7 +683,6 @@ void QuelmaVoice::renderSamples (int numSamples, int numOutputChannels, bool isM
             cutoffHzInUse = std::exp2 (cutoffLog2InUse);
         }
 
-        const float note = isMono ? glideNote : (float) currentNote;
         const float lfo1Value = lfo1.processSample();
         const float lfo2Value = lfo2.processSample();
         const float fenv = filterEnvelope.getNextSample();
@@ -758,46 +696,7 @@ void QuelmaVoice::renderSamples (int numSamples, int numOutputChannels, bool isM
 
         // The per-note drift grows with the core amount.
         const float core = std::clamp (current[coreAt] + coreMod, 0.0f, 1.0f);
-        const float driftCents = core * noteDrift * 5.0f;
-
-        // LFO 2 is the vibrato.
-        const float pitchOffset = lfo2Value * lfo2Amount * 2.0f + pitchMod;
-        if (note != pitchNote || pitchOffset != pitchOffsetInUse || driftCents != driftInUse)
-            updatePitches (note, pitchOffset, driftCents);
-
-        alignas (16) float mix[unisonSlots]{};
-        renderCopies (osc1Wave, osc1Phase, osc1Increment, osc1Step, current[osc1At], mix, numCopies);
-        renderCopies (osc2Wave, osc2Phase, osc2Increment, osc2Step, current[osc2At], mix, numCopies);
-
-        const float gain = copyGain * std::clamp (1.0f + levelMod, 0.0f, 1.5f);
-        float left, right;
-        panCopies (mix, gain, copyPanLeft, copyPanRight, left, right);
-
-        const float sub = sineTable ((float) subPhase);
-        subPhase += subIncrement;
-        if (subPhase >= 1.0)
-            subPhase -= 1.0;
-
         const float noise = noteRandom.nextFloat() * 2.0f - 1.0f;
-        const float centre = (noise * current[noiseAt] * 0.82f + sub * current[subAt]) * 0.7071f;
-        left += centre;
-        right += centre;
-
-        outLeft[i] = left;
-        outRight[i] = right;
-        driveValues[i] = current[driveAt];
-        coreValues[i] = core;
-
-        // LFO 1 moves the cutoff by up to 2 octaves, the filter envelope by up to 4, a slot by 2.
-        const float semitones = lfo1Value * lfo1Amount * 24.0f + fenv * filterEnvAmount * 48.0f + cutoffMod * 24.0f;
-        if (semitones != cutoffSemitonesInUse)
-        {
-            cutoffSemitonesInUse = semitones;
-            cutoffRatioInUse = std::exp2 (semitones / 12.0f);
-        }
-
-        float fc = cutoffRatioInUse * cutoffHzInUse;
-        fc = fc < 28.0f ? 28.0f : std::min (fc, maximumCutoff);
 
         const float r = std::clamp (current[resonanceAt], 0.0f, 1.0f);
         if (r != resonanceInUse)
@@ -806,11 +705,69 @@ void QuelmaVoice::renderSamples (int numSamples, int numOutputChannels, bool isM
             qInUse = std::clamp (std::pow (r, 1.35f) * 4.38f + 0.62f, 0.58f, 5.0f);
         }
 
-        cutoffValues[i] = fc;
-        qValues[i] = qInUse;
-        gainValues[i] = (1.0f - r * 0.18f) * ampEnvelope.getNextSample() * velocity * 0.2f;
+        stages[noteStage][at] = isMono ? glideNote : (float) currentNote;
+        // LFO 2 is the vibrato.
+        stages[pitchOffsetStage][at] = lfo2Value * lfo2Amount * 2.0f + pitchMod;
+        stages[driftStage][at] = core * noteDrift * 5.0f;
+        stages[osc1LevelStage][at] = current[osc1At];
+        stages[osc2LevelStage][at] = current[osc2At];
+        stages[mixGainStage][at] = copyGain * std::clamp (1.0f + levelMod, 0.0f, 1.5f);
+        stages[noiseStage][at] = noise * current[noiseAt] * 0.82f;
+        stages[subLevelStage][at] = current[subAt];
+        stages[driveStage][at] = current[driveAt];
+        stages[coreStage][at] = core;
+        // LFO 1 moves the cutoff by up to 2 octaves, the filter envelope by up to 4, a slot by 2.
+        stages[semitoneStage][at] = lfo1Value * lfo1Amount * 24.0f + fenv * filterEnvAmount * 48.0f + cutoffMod * 24.0f;
+        stages[cutoffHzStage][at] = cutoffHzInUse;
+        stages[qStage][at] = qInUse;
+        stages[gainStage][at] = (1.0f - r * 0.18f) * ampEnvelope.getNextSample() * velocity * 0.2f;
     }
 
+    for (int k = 0; k < numSmoothed; ++k)
+        smoothed[k]->current = current[k];
+}
+
+void QuelmaVoice::renderSamples (int numSamples, int numOutputChannels, bool isMono) noexcept
+{
+    float* outLeft = voiceBuffer.getWritePointer (0);
+    float* outRight = voiceBuffer.getWritePointer (1);
+
+    // The block runs in four passes: modulation, sources, the saturator, the filter and amplitude.
+    // Each pass owns its own state, so the result is the same as one pass per sample, but
+    // consecutive samples of the later passes no longer wait on the modulation.
+    float* stages[numStages];
+    for (int k = 0; k < numStages; ++k)
+        stages[k] = stageBuffer.getWritePointer (k);
+
+    modulate (numSamples, isMono, stages, 1);
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const float note = stages[noteStage][i];
+        const float pitchOffset = stages[pitchOffsetStage][i];
+        const float driftCents = stages[driftStage][i];
+        if (note != pitchNote || pitchOffset != pitchOffsetInUse || driftCents != driftInUse)
+            updatePitches (note, pitchOffset, driftCents);
+
+        alignas (16) float mix[unisonSlots]{};
+        renderCopies (osc1Wave, osc1Phase, osc1Increment, osc1Step, stages[osc1LevelStage][i], mix, numCopies);
+        renderCopies (osc2Wave, osc2Phase, osc2Increment, osc2Step, stages[osc2LevelStage][i], mix, numCopies);
+
+        float left, right;
+        panCopies (mix, stages[mixGainStage][i], copyPanLeft, copyPanRight, left, right);
+
+        const float sub = sineWaveTable ((float) subPhase);
+        subPhase += subIncrement;
+        if (subPhase >= 1.0)
+            subPhase -= 1.0;
+
+        const float centre = (stages[noiseStage][i] + sub * stages[subLevelStage][i]) * 0.7071f;
+        outLeft[i] = left + centre;
+        outRight[i] = right + centre;
+    }
+
+    const float* driveValues = stages[driveStage];
+    const float* coreValues = stages[coreStage];
     for (int i = 0; i < numSamples; ++i)
     {
         if (driveValues[i] != driveInUse)
@@ -828,10 +785,21 @@ void QuelmaVoice::renderSamples (int numSamples, int numOutputChannels, bool isM
         processOversampledSaturator (oversamplerLeft, oversamplerRight, outLeft[i], outRight[i], curve);
     }
 
+    const float maximumCutoff = maximumCutoffHz();
     for (int i = 0; i < numSamples; ++i)
     {
-        if (cutoffValues[i] != filterCutoffInUse || qValues[i] != filterQInUse)
-            updateFilterCoefficients (cutoffValues[i], qValues[i]);
+        const float semitones = stages[semitoneStage][i];
+        if (semitones != cutoffSemitonesInUse)
+        {
+            cutoffSemitonesInUse = semitones;
+            cutoffRatioInUse = std::exp2 (semitones / 12.0f);
+        }
+
+        float fc = cutoffRatioInUse * stages[cutoffHzStage][i];
+        fc = fc < 28.0f ? 28.0f : std::min (fc, maximumCutoff);
+
+        if (fc != filterCutoffInUse || stages[qStage][i] != filterQInUse)
+            updateFilterCoefficients (fc, stages[qStage][i]);
 
         float filtered[2];
         const float inputs[2]{ outLeft[i], outRight[i] };
@@ -847,10 +815,13 @@ void QuelmaVoice::renderSamples (int numSamples, int numOutputChannels, bool isM
             filtered[c] = filterType == 1 ? highPass : filterType == 2 ? bandPass : lowPass;
         }
 
-        outLeft[i] = numOutputChannels >= 1 ? filtered[0] * gainValues[i] : 0.0f;
-        outRight[i] = numOutputChannels >= 2 ? filtered[1] * gainValues[i] : 0.0f;
+        const float gain = stages[gainStage][i];
+        outLeft[i] = numOutputChannels >= 1 ? filtered[0] * gain : 0.0f;
+        outRight[i] = numOutputChannels >= 2 ? filtered[1] * gain : 0.0f;
     }
+}
 
-    for (int k = 0; k < numSmoothed; ++k)
-        smoothed[k]->current = current[k];
+float QuelmaVoice::maximumCutoffHz() const noexcept
+{
+    return std::min ((float) (0.455 * sampleRate), 20000.0f);
 }

@@ -107,10 +107,40 @@ private:
     };
 
     void snapSmoothedValues() noexcept;
+    void beginBlock() noexcept;
+    void finishBlock (bool isMono) noexcept;
     void prepareBlock() noexcept;
     void updatePitches (float note, float pitchOffset, float driftCents) noexcept;
     void updateFilterCoefficients (float cutoff, float q) noexcept;
     void renderSamples (int numSamples, int numOutputChannels, bool isMono) noexcept;
+    float maximumCutoffHz() const noexcept;
+
+    // The per-sample values that the modulation pass hands to the sources, saturator and filter.
+    enum Stage
+    {
+        noteStage,
+        pitchOffsetStage,
+        driftStage,
+        osc1LevelStage,
+        osc2LevelStage,
+        mixGainStage,
+        noiseStage,
+        subLevelStage,
+        driveStage,
+        coreStage,
+        semitoneStage,
+        cutoffHzStage,
+        qStage,
+        gainStage,
+        numStages
+    };
+
+    // Runs envelopes, LFOs, smoothing and the matrix for numSamples, writing stage k of sample i
+    // to stages[k][i * stride].
+    void modulate (int numSamples, bool isMono, float* const* stages, int stride) noexcept;
+
+    // Renders several voices side by side; it reads and writes their state directly.
+    friend class VoiceLanes;
 
     double osc1Phase[unisonSlots]{};
     double osc2Phase[unisonSlots]{};
@@ -121,16 +151,6 @@ private:
     juce::Random noteRandom;
     juce::AudioBuffer<float> voiceBuffer;
 
-    // Per-sample values handed from the modulation pass to the saturator and filter passes.
-    enum Stage
-    {
-        driveStage,
-        coreStage,
-        cutoffStage,
-        qStage,
-        gainStage,
-        numStages
-    };
     juce::AudioBuffer<float> stageBuffer;
     int modSources[4]{ 0, 1, 2, 0 };
     int modDestinations[4]{ 0, 1, 2, 3 };

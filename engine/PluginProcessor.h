@@ -62,6 +62,9 @@ public:
 
     // Asks the audio thread to silence and reset the engine at its next block; any thread.
     void requestEngineReset() noexcept;
+    // Restarts every random generator of the engine (note drift, noise, random arpeggios), so that a
+    // render can be repeated exactly.
+    void setRandomSeed (juce::int64 seed) noexcept;
     // Sets every parameter to its default, telling listeners and the host at once.
     void resetParametersToDefaults();
 
@@ -86,8 +89,13 @@ public:
     void updateHostBpm();
     void processMidiLearnAndCcMap (juce::MidiBuffer& midiMessages);
     void processArpeggiator (juce::MidiBuffer& midiMessages, int numSamples);
-    void renderMonoSynth (juce::MidiBuffer& midiMessages, juce::AudioBuffer<float>& buffer);
-    void renderOneShot (juce::MidiBuffer& midi, juce::AudioBuffer<float>& buffer);
+    void stopArpeggio (juce::MidiBuffer& midiMessages, int position);
+    void playArpeggioSteps (juce::MidiBuffer& midiMessages, int begin, int end, double stepLength);
+    void handleMonoEvent (const juce::MidiMessageMetadata& metadata);
+    void renderMonoSynth (juce::AudioBuffer<float>& buffer, int startSample, int numSamples);
+    void beginOneShotBlock();
+    void handleOneShotEvent (const juce::MidiMessageMetadata& metadata);
+    void renderOneShot (juce::AudioBuffer<float>& buffer, int startSample, int numSamples);
     void processFxRack (juce::AudioBuffer<float>& buffer);
     void applyMasterStage (juce::AudioBuffer<float>& buffer);
     void pushToScope (const juce::AudioBuffer<float>& buffer);
@@ -101,6 +109,9 @@ public:
     void removeSampleHeldNote (int note);
     float readSampleInterpolated (int channel, double position) const;
     void takePendingOneShot();
+    bool hasPlayableOneShot() const noexcept;
+    void setSamplePolyTarget (int activeVoices) noexcept;
+    float nextSamplePolyGain() noexcept;
     void updateSampleFilter();
     void prepareSampleFilters();
 
@@ -113,7 +124,10 @@ public:
     std::shared_ptr<OneShotData> pendingOneShot;
     bool oneShotPending = false;
     juce::SpinLock oneShotLock;
-    float samplePolyGain = 1.0f;
+    // The voice-count gain, gliding towards the gain of the voices sounding now.
+    float samplePolyGain = 1.0f, samplePolyTarget = 1.0f, samplePolyStep = 0.0f;
+    int samplePolyRampLeft = 0;
+    int sampleFilterTailLeft = 0; // samples the sampler's filter still rings after its last voice
     int sampleHeldNotes[32] {};
     int numSampleHeldNotes = 0;
     float sampleNoteGains[128] {}; // note-on velocity / 127 of each key, for a mono fall-back

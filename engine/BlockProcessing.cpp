@@ -66,9 +66,7 @@ void QUELMAAudioProcessor::silenceSynth()
 
 void QUELMAAudioProcessor::resetEffects()
 {
-    delayLine.reset();
-    reverb.reset();
-    chorus.reset();
+    effectsRack.reset();
     sampleFilterLeft.reset();
     sampleFilterRight.reset();
 }
@@ -86,6 +84,8 @@ void QUELMAAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
     if (resetRequested.exchange (false))
     {
         silenceSynth();
+        releaseSampleVoicesForNote (-1);
+        numSampleHeldNotes = 0;
         resetEffects();
         lastSampleFilterCutoff = -1.0f;
         lastSampleFilterResonance = -1.0f;
@@ -103,7 +103,10 @@ void QUELMAAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
     const double bpm = hostBpm.load();
 
     midibytes::removeLongMessages (midiMessages, arpScratchBuffer);
-    keyboardState.processNextMidiBuffer (midiMessages, 0, numSamples, true);
+    // JUCE's merge would place the on-screen keys at position -1 of an empty block, where nothing reads
+    // them, and empty its queue: they wait for the next block with samples.
+    if (numSamples > 0)
+        keyboardState.processNextMidiBuffer (midiMessages, 0, numSamples, true);
 
     processMidiLearnAndCcMap (midiMessages);
 
@@ -224,8 +227,7 @@ void QUELMAAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
             renderUpTo (position, numSamples);
     }
 
-    if (p.fxRackOn.isOn())
-        processFxRack (buffer);
+    processFxRack (buffer);
 
     applyMasterStage (buffer);
 
@@ -239,6 +241,36 @@ void QUELMAAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
     outputPeakRight.store (right);
 
     pushToScope (buffer);
+}
+
+void QUELMAAudioProcessor::processFxRack (juce::AudioBuffer<float>& buffer)
+{
+    const auto& p = engineParameters;
+    EffectsRack::Settings settings;
+    settings.rackOn = p.fxRackOn.isOn();
+    settings.chorusOn = p.chorusOn.isOn();
+    settings.delayOn = p.delayOn.isOn();
+    settings.reverbOn = p.reverbOn.isOn();
+    settings.chorusRate = p.chorusRate.value();
+    settings.chorusDepth = p.chorusDepth.value();
+    settings.chorusMix = p.chorusMix.value();
+    settings.delayTimeMs = p.delayTime.value();
+    settings.delaySync = p.delaySync.isOn();
+    settings.delayDivision = p.delayRate.integer();
+    settings.delayFeedback = p.delayFeedback.value();
+    settings.delayMix = p.delayMix.value();
+    settings.reverbSize = p.reverbSize.value();
+    settings.reverbDamp = p.reverbDamp.value();
+    settings.reverbMix = p.reverbMix.value();
+    settings.bpm = hostBpm.load();
+    effectsRack.processFxRack (buffer, settings);
+}
+
+void QUELMAAudioProcessor::applyMasterStage (juce::AudioBuffer<float>& buffer)
+{
+    // A not-a-number caught in a feedback path would otherwise come round again.
+    if (masterStage.applyMasterStage (buffer, engineParameters.master.value()))
+        resetEffects();
 }
 
 void QUELMAAudioProcessor::pushToScope (const juce::AudioBuffer<float>& buffer)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/EffectsRack.h"
 #include "engine/EngineParameters.h"
 #include "engine/HeldNoteSet.h"
+#include "engine/MasterStage.h"
+#include "engine/NoteDivisions.h"
 #include "engine/QuelmaSynthesiser.h"
 #include "engine/QuelmaVoice.h"
 #include "engine/SampleVoice.h"
@@ -22,9 +25,6 @@ enum EngineMode
     engineModeSample = 1,
     engineModeHybrid = 2
 };
-
-// Beats of the tempo divisions "1/1" to "1/16", indexed by a noteDivisionChoices index.
-double noteDivisionBeats (int divisionIndex) noexcept;
 
 class QUELMAAudioProcessor final : public juce::AudioProcessor
 {
@@ -148,9 +148,6 @@ public:
     QuelmaSynthesiser synth;
     juce::MidiKeyboardState keyboardState;
     QuelmaVoice monoVoice;
-    juce::dsp::Chorus<float> chorus;
-    juce::dsp::DelayLine<float> delayLine { 384000 };
-    juce::Reverb reverb;
     // Read by the editor on another thread.
     std::atomic<double> currentSampleRate { 44100.0 };
     HeldNoteSet arpHeldNotes;
@@ -164,7 +161,6 @@ public:
     int scopeWritePosition = 0;
     std::atomic<double> hostBpm { 120.0 };
     std::atomic<bool> resetRequested { false };
-    juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> masterGain { 0.0f };
     std::vector<int> monoHeldNotes;
     float noteVelocities[128] {};
     int monoCurrentNote = -1;
@@ -179,6 +175,9 @@ public:
     juce::AudioBuffer<float> sampleScratchBuffer;
 
 private:
+    EffectsRack effectsRack;
+    MasterStage masterStage;
+
     // Stops every synth voice at once and resets the mono path.
     void silenceSynth();
     void resetEffects();

@@ -263,6 +263,19 @@ void QUELMAAudioProcessor::handleOneShotEvent (const juce::MidiMessageMetadata& 
     const int velocity = metadata.data[2] & 0x7f;
     const float gain = (float) velocity / 127.0f;
 
+    // A host's panic: All Notes Off releases every voice as its note-off would, All Sound Off
+    // cuts them at once; either way no key is held any more.
+    if (status == 0xb0 && (note == 123 || note == 120))
+    {
+        if (note == 123)
+            releaseAllSampleVoices();
+        else
+            releaseSampleVoicesForNote (-1);
+
+        numSampleHeldNotes = 0;
+        return;
+    }
+
     if (status == 0x90 && velocity > 0)
     {
         sampleNoteGains[note] = gain;
@@ -608,6 +621,9 @@ void QUELMAAudioProcessor::releaseSampleVoicesForNote (int note)
         voice.active = false;
         voice.releasing = false;
     }
+
+    // Stopped at once means silent at once: the filter does not ring on after them.
+    sampleFilterTailLeft = 0;
 
     if (anyActive)
         numSampleHeldNotes = 0;

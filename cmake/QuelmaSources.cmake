@@ -13,6 +13,7 @@ set(QUELMA_SOURCES
     ${QUELMA_ROOT}/engine/Arpeggiator.cpp
     ${QUELMA_ROOT}/engine/MonoPath.cpp
     ${QUELMA_ROOT}/engine/EffectsRack.cpp
+    ${QUELMA_ROOT}/engine/MasterStage.cpp
     ${QUELMA_ROOT}/engine/QuelmaVoice.cpp
     ${QUELMA_ROOT}/engine/VoiceLanes.cpp
     ${QUELMA_ROOT}/engine/ZirkCoreSaturator.cpp

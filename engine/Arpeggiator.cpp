@@ -52,40 +52,74 @@ void QUELMAAudioProcessor::processArpeggiator (juce::MidiBuffer& midiMessages, i
     midibytes::copyWithinLimit (midiMessages, arpScratchBuffer, [] (const juce::MidiMessageMetadata&) { return true; });
     midiMessages.clear();
 
-    for (const auto metadata : arpScratchBuffer)
-    {
-        if (midibytes::isNoteOn (metadata))
-        {
-            arpHeldNotes.insert (midibytes::noteNumber (metadata));
-        }
-        else if (midibytes::isNoteOff (metadata))
-        {
-            arpHeldNotes.erase (midibytes::noteNumber (metadata));
-        }
-        else
-        {
-            // A host's panic ends the arpeggio as it ends the synthesiser's notes.
-            if (midibytes::isPanic (metadata))
-                arpHeldNotes.clear();
-
-            midiMessages.addEvent (metadata.data, metadata.numBytes, metadata.samplePosition);
-        }
-    }
-
-    arpScratchBuffer.clear();
-
     if (arpHeldNotes.empty())
-    {
-        if (arpCurrentNote >= 0)
-            addArpNote (midiMessages, false, arpCurrentNote, 0);
-
-        arpCurrentNote = -1;
-        arpSamplesToNextStep = 0.0;
-        return;
-    }
+        stopArpeggio (midiMessages, 0);
 
     const double bpm = hostBpm.load();
     const double stepLength = currentSampleRate.load() * 60.0 / bpm * noteDivisionBeats (p.arpRate.integer());
+    const int lastPosition = juce::jmax (0, numSamples - 1);
+    int position = 0;
+
+    // The steps run up to each of the player's messages, which then changes the held set at its
+    // own sample, so that an arpeggio starts and stops where the keys were played.
+    auto event = arpScratchBuffer.cbegin();
+    const auto end = arpScratchBuffer.cend();
+
+    while (true)
+    {
+        const int next = event != end ? juce::jlimit (position, lastPosition, (*event).samplePosition) : numSamples;
+
+        if (! arpHeldNotes.empty())
+            playArpeggioSteps (midiMessages, position, next, stepLength);
+
+        position = next;
+
+        if (event == end)
+            break;
+
+        const bool wasHolding = ! arpHeldNotes.empty();
+
+        for (; event != end && juce::jlimit (position, lastPosition, (*event).samplePosition) == position; ++event)
+        {
+            const auto metadata = *event;
+
+            if (midibytes::isNoteOn (metadata))
+            {
+                arpHeldNotes.insert (midibytes::noteNumber (metadata));
+            }
+            else if (midibytes::isNoteOff (metadata))
+            {
+                arpHeldNotes.erase (midibytes::noteNumber (metadata));
+            }
+            else
+            {
+                // A host's panic ends the arpeggio as it ends the synthesiser's notes.
+                if (midibytes::isPanic (metadata))
+                    arpHeldNotes.clear();
+
+                midiMessages.addEvent (metadata.data, metadata.numBytes, metadata.samplePosition);
+            }
+        }
+
+        if (wasHolding && arpHeldNotes.empty())
+            stopArpeggio (midiMessages, position);
+    }
+
+    arpScratchBuffer.clear();
+}
+
+void QUELMAAudioProcessor::stopArpeggio (juce::MidiBuffer& midiMessages, int position)
+{
+    if (arpCurrentNote >= 0)
+        addArpNote (midiMessages, false, arpCurrentNote, position);
+
+    arpCurrentNote = -1;
+    arpSamplesToNextStep = 0.0;
+}
+
+void QUELMAAudioProcessor::playArpeggioSteps (juce::MidiBuffer& midiMessages, int begin, int end, double stepLength)
+{
+    const auto& p = engineParameters;
     const int octaves = juce::jlimit (1, 3, p.arpOctaves.integer());
     const int mode = p.arpMode.integer();
 
@@ -93,8 +127,8 @@ void QUELMAAudioProcessor::processArpeggiator (juce::MidiBuffer& midiMessages, i
     // time is a whole sample one sample late.
     constexpr double dueTolerance = 1.0e-6;
 
-    int pos = 0;
-    while (pos < numSamples)
+    int pos = begin;
+    while (pos < end)
     {
         if (arpSamplesToNextStep <= dueTolerance)
         {
@@ -120,7 +154,7 @@ void QUELMAAudioProcessor::processArpeggiator (juce::MidiBuffer& midiMessages, i
         }
 
         // Whole samples are consumed; the fraction stays in the count so that steps do not drift.
-        const int advance = (int) juce::jmin (juce::jmax (arpSamplesToNextStep, 1.0), (double) (numSamples - pos));
+        const int advance = (int) juce::jmin (juce::jmax (arpSamplesToNextStep, 1.0), (double) (end - pos));
         arpSamplesToNextStep -= advance;
         pos += advance;
     }

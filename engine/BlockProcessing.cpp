@@ -20,6 +20,16 @@ void QUELMAAudioProcessor::requestEngineReset() noexcept
     resetRequested.exchange (true);
 }
 
+void QUELMAAudioProcessor::setRandomSeed (juce::int64 seed) noexcept
+{
+    for (int i = 0; i < synth.getNumVoices(); ++i)
+        if (auto* voice = dynamic_cast<QuelmaVoice*> (synth.getVoice (i)))
+            voice->setRandomSeed (seed + i);
+
+    monoVoice.setRandomSeed (seed + synth.getNumVoices());
+    arpRandom.setSeed (seed);
+}
+
 void QUELMAAudioProcessor::resetParametersToDefaults()
 {
     for (auto* parameter : getParameters())
@@ -56,9 +66,7 @@ void QUELMAAudioProcessor::silenceSynth()
 
 void QUELMAAudioProcessor::resetEffects()
 {
-    delayLine.reset();
-    reverb.reset();
-    chorus.reset();
+    effectsRack.reset();
     sampleFilterLeft.reset();
     sampleFilterRight.reset();
 }
@@ -149,19 +157,15 @@ void QUELMAAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
 
     const auto pushParameters = [&] (QuelmaVoice& voice)
     {
-        voice.setVoiceParameters (p.osc1Wave.integer(), p.osc1Oct.value(), p.osc1Semi.value(), p.osc1Fine.value(),
-                                  p.osc1On.isOn() ? p.osc1Level.value() : 0.0f,
-                                  p.osc2Wave.integer(), p.osc2Oct.value(), p.osc2Semi.value(), p.osc2Fine.value(),
-                                  p.osc2On.isOn() ? p.osc2Level.value() : 0.0f,
-                                  p.subLevel.value(), p.noiseLevel.value(), p.filterType.integer(), p.cutoff.value(),
-                                  p.resonance.value(), p.drive.value(),
-                                  p.fAttack.value(), p.fDecay.value(), p.fSustain.value(), p.fRelease.value(),
-                                  p.fAmount.value(),
-                                  p.aAttack.value(), p.aDecay.value(), p.aSustain.value(), p.aRelease.value(),
-                                  p.unison.integer(), p.detune.value(), p.spread.value(),
-                                  lfo1RateHz, p.lfo1On.isOn() ? p.lfo1Amount.value() : 0.0f,
-                                  lfo2RateHz, p.lfo2On.isOn() ? p.lfo2Amount.value() : 0.0f,
-                                  p.zirkCore.value(), modSources, modDestinations, modAmounts);
+        voice.setVoiceParameters (
+            p.osc1Wave.integer(), p.osc1Oct.value(), p.osc1Semi.value(), p.osc1Fine.value(),
+            p.osc1On.isOn() ? p.osc1Level.value() : 0.0f, p.osc2Wave.integer(), p.osc2Oct.value(), p.osc2Semi.value(),
+            p.osc2Fine.value(), p.osc2On.isOn() ? p.osc2Level.value() : 0.0f, p.subLevel.value(), p.noiseLevel.value(),
+            p.filterType.integer(), p.cutoff.value(), p.resonance.value(), p.drive.value(), p.fAttack.value(),
+            p.fDecay.value(), p.fSustain.value(), p.fRelease.value(), p.fAmount.value(), p.aAttack.value(),
+            p.aDecay.value(), p.aSustain.value(), p.aRelease.value(), p.unison.integer(), p.detune.value(),
+            p.spread.value(), lfo1RateHz, p.lfo1On.isOn() ? p.lfo1Amount.value() : 0.0f, lfo2RateHz,
+            p.lfo2On.isOn() ? p.lfo2Amount.value() : 0.0f, p.zirkCore.value(), modSources, modDestinations, modAmounts);
     };
 
     for (int i = 0; i < synth.getNumVoices(); ++i)
@@ -178,23 +182,50 @@ void QUELMAAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
     }
 
     const int mode = p.engineMode.integer();
+    const bool synthPart = mode == engineModeSynth || mode == engineModeHybrid;
+    const bool samplePart = mode == engineModeSample || mode == engineModeHybrid;
+    const bool monoPart = synthPart && monoOn;
 
-    if (mode == engineModeSynth || mode == engineModeHybrid)
-    {
-        if (monoOn)
-            renderMonoSynth (midiMessages, buffer);
-        else
-            synth.renderNextBlock (buffer, midiMessages, 0, numSamples);
-    }
-    else
-    {
+    // The polyphonic synthesiser splits the block at its events itself.
+    if (synthPart && ! monoOn)
+        synth.renderNextBlock (buffer, midiMessages, 0, numSamples);
+    else if (! synthPart)
         silenceSynth();
-    }
 
-    if (mode == engineModeSample || mode == engineModeHybrid)
-        renderOneShot (midiMessages, buffer);
+    if (samplePart)
+        beginOneShotBlock();
     else
         releaseSampleVoicesForNote (-1);
+
+    // The mono path and the sampler render up to each event, take it, and go on.
+    if (monoPart || samplePart)
+    {
+        const auto renderUpTo = [&] (int position, int end)
+        {
+            if (monoPart)
+                renderMonoSynth (buffer, position, end - position);
+            if (samplePart)
+                renderOneShot (buffer, position, end - position);
+        };
+
+        int position = 0;
+
+        for (const auto metadata : midiMessages)
+        {
+            const int eventPosition = juce::jlimit (position, numSamples, metadata.samplePosition);
+            if (eventPosition > position)
+                renderUpTo (position, eventPosition);
+            position = eventPosition;
+
+            if (monoPart)
+                handleMonoEvent (metadata);
+            if (samplePart)
+                handleOneShotEvent (metadata);
+        }
+
+        if (position < numSamples)
+            renderUpTo (position, numSamples);
+    }
 
     processFxRack (buffer);
 
@@ -210,6 +241,36 @@ void QUELMAAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
     outputPeakRight.store (right);
 
     pushToScope (buffer);
+}
+
+void QUELMAAudioProcessor::processFxRack (juce::AudioBuffer<float>& buffer)
+{
+    const auto& p = engineParameters;
+    EffectsRack::Settings settings;
+    settings.rackOn = p.fxRackOn.isOn();
+    settings.chorusOn = p.chorusOn.isOn();
+    settings.delayOn = p.delayOn.isOn();
+    settings.reverbOn = p.reverbOn.isOn();
+    settings.chorusRate = p.chorusRate.value();
+    settings.chorusDepth = p.chorusDepth.value();
+    settings.chorusMix = p.chorusMix.value();
+    settings.delayTimeMs = p.delayTime.value();
+    settings.delaySync = p.delaySync.isOn();
+    settings.delayDivision = p.delayRate.integer();
+    settings.delayFeedback = p.delayFeedback.value();
+    settings.delayMix = p.delayMix.value();
+    settings.reverbSize = p.reverbSize.value();
+    settings.reverbDamp = p.reverbDamp.value();
+    settings.reverbMix = p.reverbMix.value();
+    settings.bpm = hostBpm.load();
+    effectsRack.processFxRack (buffer, settings);
+}
+
+void QUELMAAudioProcessor::applyMasterStage (juce::AudioBuffer<float>& buffer)
+{
+    // A not-a-number caught in a feedback path would otherwise come round again.
+    if (masterStage.applyMasterStage (buffer, engineParameters.master.value()))
+        resetEffects();
 }
 
 void QUELMAAudioProcessor::pushToScope (const juce::AudioBuffer<float>& buffer)

@@ -1,19 +1,40 @@
-#include "engine/PluginProcessor.h"
+#include "engine/EffectsRack.h"
+#include "engine/NoteDivisions.h"
 
-#include <cmath>
-
-void QUELMAAudioProcessor::processFxRack (juce::AudioBuffer<float>& buffer)
+void EffectsRack::prepare (double newSampleRate, int maximumBlockSize, int numChannels)
 {
-    const auto& p = engineParameters;
+    sampleRate = newSampleRate;
+    preparedBlockSize = maximumBlockSize;
+    preparedChannels = numChannels;
+
+    const juce::dsp::ProcessSpec spec{ newSampleRate, (juce::uint32) maximumBlockSize, (juce::uint32) numChannels };
+
+    chorus.prepare (spec);
+    chorus.reset();
+    delayLine.prepare (spec);
+    delayLine.reset();
+    // Without the rate the reverb keeps its 44.1 kHz tuning and its tail would change with the host's rate.
+    reverb.setSampleRate (newSampleRate);
+    reverb.reset();
+}
+
+void EffectsRack::reset()
+{
+    delayLine.reset();
+    reverb.reset();
+    chorus.reset();
+}
+
+void EffectsRack::processFxRack (juce::AudioBuffer<float>& buffer, const Settings& settings)
+{
     const int numSamples = buffer.getNumSamples();
     const int numChannels = buffer.getNumChannels();
 
     // An effect switched on again, by its own switch or the rack's, starts from silence instead of
     // replaying what it held when it went off.
-    const bool rackOn = p.fxRackOn.isOn();
-    const bool chorusOn = rackOn && p.chorusOn.isOn();
-    const bool delayOn = rackOn && p.delayOn.isOn();
-    const bool reverbOn = rackOn && p.reverbOn.isOn();
+    const bool chorusOn = settings.rackOn && settings.chorusOn;
+    const bool delayOn = settings.rackOn && settings.delayOn;
+    const bool reverbOn = settings.rackOn && settings.reverbOn;
 
     if (chorusOn && ! chorusWasOn)
         chorus.reset();
@@ -26,14 +47,14 @@ void QUELMAAudioProcessor::processFxRack (juce::AudioBuffer<float>& buffer)
     delayWasOn = delayOn;
     reverbWasOn = reverbOn;
 
-    if (! rackOn)
+    if (! settings.rackOn)
         return;
 
-    chorus.setRate (p.chorusRate.value());
-    chorus.setDepth (p.chorusDepth.value());
+    chorus.setRate (settings.chorusRate);
+    chorus.setDepth (settings.chorusDepth);
     chorus.setCentreDelay (7.0f);
     chorus.setFeedback (0.05f);
-    chorus.setMix (p.chorusMix.value());
+    chorus.setMix (settings.chorusMix);
 
     // The chorus writes past its buffers on a block longer than the prepared one, and keeps one
     // state per prepared channel: run it in prepared-size slices over the prepared channels.
@@ -43,21 +64,22 @@ void QUELMAAudioProcessor::processFxRack (juce::AudioBuffer<float>& buffer)
 
         for (int start = 0; start < numSamples; start += preparedBlockSize)
         {
-            auto slice = block.getSubBlock ((size_t) start, (size_t) juce::jmin (preparedBlockSize, numSamples - start));
+            auto slice =
+                block.getSubBlock ((size_t) start, (size_t) juce::jmin (preparedBlockSize, numSamples - start));
             chorus.process (juce::dsp::ProcessContextReplacing<float> (slice));
         }
     }
 
-    double delayMs = p.delayTime.value();
-    if (p.delaySync.isOn())
-        delayMs = 60000.0 / hostBpm.load() * noteDivisionBeats (p.delayRate.integer());
+    double delayMs = settings.delayTimeMs;
+    if (settings.delaySync)
+        delayMs = 60000.0 / settings.bpm * noteDivisionBeats (settings.delayDivision);
 
     // A slow tempo with a long division asks for more than the line holds.
-    const double delaySamples = (double) (float) delayMs * currentSampleRate.load() / 1000.0;
+    const double delaySamples = (double) (float) delayMs * sampleRate / 1000.0;
     delayLine.setDelay ((float) juce::jlimit (0.0, (double) delayLine.getMaximumDelayInSamples(), delaySamples));
 
-    const float feedback = p.delayFeedback.value();
-    const float mix = p.delayMix.value();
+    const float feedback = settings.delayFeedback;
+    const float mix = settings.delayMix;
 
     if (delayOn)
     {
@@ -78,10 +100,10 @@ void QUELMAAudioProcessor::processFxRack (juce::AudioBuffer<float>& buffer)
     }
 
     juce::Reverb::Parameters reverbParameters;
-    reverbParameters.roomSize = p.reverbSize.value();
-    reverbParameters.damping = p.reverbDamp.value();
-    reverbParameters.wetLevel = p.reverbMix.value();
-    reverbParameters.dryLevel = 1.0f - p.reverbMix.value();
+    reverbParameters.roomSize = settings.reverbSize;
+    reverbParameters.damping = settings.reverbDamp;
+    reverbParameters.wetLevel = settings.reverbMix;
+    reverbParameters.dryLevel = 1.0f - settings.reverbMix;
     reverbParameters.width = 1.0f;
     reverbParameters.freezeMode = 0.0f;
     reverb.setParameters (reverbParameters);
@@ -93,49 +115,4 @@ void QUELMAAudioProcessor::processFxRack (juce::AudioBuffer<float>& buffer)
         else if (numChannels == 1)
             reverb.processMono (buffer.getWritePointer (0), numSamples);
     }
-}
-
-void QUELMAAudioProcessor::applyMasterStage (juce::AudioBuffer<float>& buffer)
-{
-    const int numSamples = buffer.getNumSamples();
-    const int numChannels = buffer.getNumChannels();
-
-    masterGain.setTargetValue (juce::Decibels::decibelsToGain (engineParameters.master.value(), -100.0f));
-
-    float* const* channels = buffer.getArrayOfWritePointers();
-
-    for (int i = 0; i < numSamples; ++i)
-    {
-        const float gain = masterGain.getNextValue();
-        for (int c = 0; c < numChannels; ++c)
-            channels[c][i] *= gain;
-    }
-
-    bool foundNonFinite = false;
-
-    for (int c = 0; c < numChannels; ++c)
-    {
-        float* samples = channels[c];
-
-        for (int i = 0; i < numSamples; ++i)
-        {
-            float x = samples[i];
-            const float magnitude = std::abs (x);
-
-            if (magnitude > 0.9f)
-                x = std::copysign (0.9f + 0.1f * std::tanh ((magnitude - 0.9f) / 0.1f), x);
-
-            if (! std::isfinite (x))
-            {
-                x = 0.0f;
-                foundNonFinite = true;
-            }
-
-            samples[i] = x;
-        }
-    }
-
-    // A not-a-number caught in a feedback path would otherwise come round again.
-    if (foundNonFinite)
-        resetEffects();
 }

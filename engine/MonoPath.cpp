@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-void QUELMAAudioProcessor::renderMonoSynth (juce::MidiBuffer& midiMessages, juce::AudioBuffer<float>& buffer)
+void QUELMAAudioProcessor::handleMonoEvent (const juce::MidiMessageMetadata& metadata)
 {
     const bool legato = engineParameters.legato.isOn();
     const float glide = engineParameters.glide.value();
@@ -11,55 +11,56 @@ void QUELMAAudioProcessor::renderMonoSynth (juce::MidiBuffer& midiMessages, juce
     const auto forget = [this] (int note)
     { monoHeldNotes.erase (std::remove (monoHeldNotes.begin(), monoHeldNotes.end(), note), monoHeldNotes.end()); };
 
-    for (const auto metadata : midiMessages)
+    if (midibytes::isNoteOn (metadata))
     {
-        if (midibytes::isNoteOn (metadata))
+        const int note = midibytes::noteNumber (metadata);
+        forget (note);
+
+        // Legato ties a note to another key still held; a key pressed on its own, even while
+        // the previous note is releasing, attacks afresh.
+        const bool tie = legato && ! monoHeldNotes.empty();
+
+        monoHeldNotes.push_back (note);
+        const float velocity = (float) metadata.data[2] * (1.0f / 127.0f);
+        noteVelocities[note] = velocity;
+        monoCurrentNote = note;
+        monoVoice.startMonoNote (note, velocity, tie, glide);
+    }
+    else if (midibytes::isNoteOff (metadata))
+    {
+        const int note = midibytes::noteNumber (metadata);
+        forget (note);
+
+        if (note != monoCurrentNote)
+            return;
+
+        if (monoHeldNotes.empty())
         {
-            const int note = midibytes::noteNumber (metadata);
-            forget (note);
-
-            // Legato ties a note to another key still held; a key pressed on its own, even while
-            // the previous note is releasing, attacks afresh.
-            const bool tie = legato && ! monoHeldNotes.empty();
-
-            monoHeldNotes.push_back (note);
-            const float velocity = (float) metadata.data[2] * (1.0f / 127.0f);
-            noteVelocities[note] = velocity;
-            monoCurrentNote = note;
-            monoVoice.startMonoNote (note, velocity, tie, glide);
+            monoCurrentNote = -1;
+            monoVoice.releaseEnvelopes();
         }
-        else if (midibytes::isNoteOff (metadata))
+        else
         {
-            const int note = midibytes::noteNumber (metadata);
-            forget (note);
-
-            if (note != monoCurrentNote)
-                continue;
-
-            if (monoHeldNotes.empty())
-            {
-                monoCurrentNote = -1;
-                monoVoice.releaseEnvelopes();
-            }
-            else
-            {
-                // Back to the newest key still held, gliding there without a new attack.
-                const int newest = monoHeldNotes.back();
-                monoCurrentNote = newest;
-                monoVoice.startMonoNote (newest, noteVelocities[newest], true, glide);
-            }
-        }
-        else if (midibytes::isPanic (metadata))
-        {
-            monoHeldNotes.clear();
-
-            if (monoCurrentNote >= 0)
-            {
-                monoCurrentNote = -1;
-                monoVoice.releaseEnvelopes();
-            }
+            // Back to the newest key still held, gliding there without a new attack.
+            const int newest = monoHeldNotes.back();
+            monoCurrentNote = newest;
+            monoVoice.startMonoNote (newest, noteVelocities[newest], true, glide);
         }
     }
+    else if (midibytes::isPanic (metadata))
+    {
+        monoHeldNotes.clear();
 
-    monoVoice.renderVoice (buffer, 0, buffer.getNumSamples(), true);
+        if (monoCurrentNote >= 0)
+        {
+            monoCurrentNote = -1;
+            monoVoice.releaseEnvelopes();
+        }
+    }
+}
+
+void QUELMAAudioProcessor::renderMonoSynth (juce::AudioBuffer<float>& buffer, int startSample, int numSamples)
+{
+    if (numSamples > 0)
+        monoVoice.renderVoice (buffer, startSample, numSamples, true);
 }

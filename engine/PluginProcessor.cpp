@@ -4,12 +4,6 @@
 
 #include <cmath>
 
-double noteDivisionBeats (int divisionIndex) noexcept
-{
-    static constexpr double beats[] { 4.0, 2.0, 1.0, 0.5, 0.25 };
-    return beats[juce::jlimit (0, 4, divisionIndex)];
-}
-
 QUELMAAudioProcessor::QUELMAAudioProcessor()
     : juce::AudioProcessor (BusesProperties().withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
       parameters (*this, nullptr, juce::Identifier ("PARAMETERS"), createParameterLayout())
@@ -37,9 +31,7 @@ void QUELMAAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock
     preparedBlockSize = block;
     preparedChannels = channels;
 
-    masterGain.reset (rate, 0.02);
-    const float masterDb = engineParameters.master.value();
-    masterGain.setCurrentAndTargetValue (juce::Decibels::decibelsToGain (masterDb, -100.0f));
+    masterStage.prepare (rate, engineParameters.master.value());
 
     synth.setCurrentPlaybackSampleRate (rate);
     synth.setNoteStealingEnabled (true);
@@ -58,15 +50,7 @@ void QUELMAAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock
     sampleLoopStartSmoother.setCurrentAndTargetValue (engineParameters.sampleLoopStart.value());
     sampleEndSmoother.setCurrentAndTargetValue (engineParameters.sampleEnd.value());
 
-    const juce::dsp::ProcessSpec spec { rate, (juce::uint32) block, (juce::uint32) channels };
-
-    chorus.prepare (spec);
-    chorus.reset();
-    delayLine.prepare (spec);
-    delayLine.reset();
-    // Without the rate the reverb keeps its 44.1 kHz tuning and its tail would change with the host's rate.
-    reverb.setSampleRate (rate);
-    reverb.reset();
+    effectsRack.prepare (rate, block, channels);
 
     arpScratchBuffer.ensureSize ((size_t) midibytes::scratchBytes);
     sampleScratchBuffer.setSize (channels, block, false, true, false);

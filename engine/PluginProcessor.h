@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/EffectsRack.h"
 #include "engine/EngineParameters.h"
 #include "engine/HeldNoteSet.h"
+#include "engine/MasterStage.h"
+#include "engine/NoteDivisions.h"
 #include "engine/QuelmaSynthesiser.h"
 #include "engine/QuelmaVoice.h"
 #include "engine/SampleVoice.h"
@@ -22,9 +25,6 @@ enum EngineMode
     engineModeSample = 1,
     engineModeHybrid = 2
 };
-
-// Beats of the tempo divisions "1/1" to "1/16", indexed by a noteDivisionChoices index.
-double noteDivisionBeats (int divisionIndex) noexcept;
 
 class QUELMAAudioProcessor final : public juce::AudioProcessor
 {
@@ -62,6 +62,9 @@ public:
 
     // Asks the audio thread to silence and reset the engine at its next block; any thread.
     void requestEngineReset() noexcept;
+    // Restarts every random generator of the engine (note drift, noise, random arpeggios), so that a
+    // render can be repeated exactly.
+    void setRandomSeed (juce::int64 seed) noexcept;
     // Sets every parameter to its default, telling listeners and the host at once.
     void resetParametersToDefaults();
 
@@ -99,8 +102,13 @@ public:
     void updateHostBpm();
     void processMidiLearnAndCcMap (juce::MidiBuffer& midiMessages);
     void processArpeggiator (juce::MidiBuffer& midiMessages, int numSamples);
-    void renderMonoSynth (juce::MidiBuffer& midiMessages, juce::AudioBuffer<float>& buffer);
-    void renderOneShot (juce::MidiBuffer& midi, juce::AudioBuffer<float>& buffer);
+    void stopArpeggio (juce::MidiBuffer& midiMessages, int position);
+    void playArpeggioSteps (juce::MidiBuffer& midiMessages, int begin, int end, double stepLength);
+    void handleMonoEvent (const juce::MidiMessageMetadata& metadata);
+    void renderMonoSynth (juce::AudioBuffer<float>& buffer, int startSample, int numSamples);
+    void beginOneShotBlock();
+    void handleOneShotEvent (const juce::MidiMessageMetadata& metadata);
+    void renderOneShot (juce::AudioBuffer<float>& buffer, int startSample, int numSamples);
     void processFxRack (juce::AudioBuffer<float>& buffer);
     void applyMasterStage (juce::AudioBuffer<float>& buffer);
     void pushToScope (const juce::AudioBuffer<float>& buffer);
@@ -114,6 +122,9 @@ public:
     void removeSampleHeldNote (int note);
     float readSampleInterpolated (int channel, double position) const;
     void takePendingOneShot();
+    bool hasPlayableOneShot() const noexcept;
+    void setSamplePolyTarget (int activeVoices) noexcept;
+    float nextSamplePolyGain() noexcept;
     void updateSampleFilter();
     void prepareSampleFilters();
 
@@ -126,7 +137,10 @@ public:
     std::shared_ptr<OneShotData> pendingOneShot;
     bool oneShotPending = false;
     juce::SpinLock oneShotLock;
-    float samplePolyGain = 1.0f;
+    // The voice-count gain, gliding towards the gain of the voices sounding now.
+    float samplePolyGain = 1.0f, samplePolyTarget = 1.0f, samplePolyStep = 0.0f;
+    int samplePolyRampLeft = 0;
+    int sampleFilterTailLeft = 0; // samples the sampler's filter still rings after its last voice
     int sampleHeldNotes[32] {};
     int numSampleHeldNotes = 0;
     float sampleNoteGains[128] {}; // note-on velocity / 127 of each key, for a mono fall-back
@@ -164,11 +178,6 @@ public:
     QuelmaSynthesiser synth;
     juce::MidiKeyboardState keyboardState;
     QuelmaVoice monoVoice;
-    juce::dsp::Chorus<float> chorus;
-    juce::dsp::DelayLine<float> delayLine { 384000 };
-    juce::Reverb reverb;
-    // Whether each effect ran in the last block, so that one switched on again starts cleared.
-    bool chorusWasOn = false, delayWasOn = false, reverbWasOn = false;
     // Read by the editor on another thread.
     std::atomic<double> currentSampleRate { 44100.0 };
     HeldNoteSet arpHeldNotes;
@@ -184,7 +193,6 @@ public:
     std::atomic<int> scopeWritePosition{ 0 };
     std::atomic<double> hostBpm { 120.0 };
     std::atomic<bool> resetRequested { false };
-    juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> masterGain { 0.0f };
     std::vector<int> monoHeldNotes;
     float noteVelocities[128] {};
     int monoCurrentNote = -1;
@@ -199,6 +207,9 @@ public:
     juce::AudioBuffer<float> sampleScratchBuffer;
 
 private:
+    EffectsRack effectsRack;
+    MasterStage masterStage;
+
     // Stops every synth voice at once and resets the mono path.
     void silenceSynth();
     void resetEffects();

@@ -1,5 +1,6 @@
 #include "engine/PluginProcessor.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -36,14 +37,14 @@ struct SampleBlock
     bool reverse = false, loop = false;
     double startPos = 0.0, endPos = 0.0, loopPos = 0.0;
     double sampleRate = 44100.0;
-    float polyGain = 1.0f, previousPolyGain = 1.0f, level = 1.0f;
-    float releaseStep = 0.0f, rampStep = 1.0f;
+    float level = 1.0f;
+    float releaseStep = 0.0f;
 };
 
-// Renders one voice into the scratch channels for the block samples [first, first + count), with
-// scratch index 0 at block sample first. Stops early when the voice ends.
-void renderSampleVoice (SampleVoice& voice, const juce::AudioBuffer<float>& sample, const SampleBlock& block,
-                        double crossfade, float* const* scratch, int numChannels, int first, int count)
+// Adds one voice into the scratch channels for count samples. Stops early when the voice ends;
+// returns the number of samples it sounded.
+int renderSampleVoice (SampleVoice& voice, const juce::AudioBuffer<float>& sample, const SampleBlock& block,
+                       double crossfade, float* const* scratch, int numChannels, int count)
 {
     const int sampleChannels = sample.getNumChannels();
     const double C = crossfade;
@@ -64,7 +65,7 @@ void renderSampleVoice (SampleVoice& voice, const juce::AudioBuffer<float>& samp
                 if (! block.loop)
                 {
                     voice.active = false;
-                    return;
+                    return n;
                 }
 
                 voice.position = F = juce::jmin (E, block.endPos - 1.0);
@@ -85,7 +86,7 @@ void renderSampleVoice (SampleVoice& voice, const juce::AudioBuffer<float>& samp
             else if (F <= block.startPos)
             {
                 voice.active = false;
-                return;
+                return n;
             }
 
             if (F > block.endPos - H)
@@ -108,16 +109,13 @@ void renderSampleVoice (SampleVoice& voice, const juce::AudioBuffer<float>& samp
             {
                 voice.releasing = false;
                 voice.active = false;
-                return;
+                return n;
             }
 
             G *= voice.releaseGain;
         }
 
-        const int i = first + n;
-        const float ramp =
-            block.previousPolyGain + (block.polyGain - block.previousPolyGain) * (float) (i + 1) * block.rampStep;
-        const float amp = ramp * block.level * voice.gain * G;
+        const float amp = block.level * voice.gain * G;
 
         // The loop's crossfade: approaching the loop's far edge, the signal from the other edge
         // fades in (equal power), so the jump lands where the faded-in signal already was.
@@ -157,6 +155,13 @@ void renderSampleVoice (SampleVoice& voice, const juce::AudioBuffer<float>& samp
 
         voice.position += voice.increment;
     }
+
+    return count;
+}
+
+float polyGainFor (int activeVoices) noexcept
+{
+    return 1.0f / std::pow ((float) activeVoices, 0.35f);
 }
 } // namespace
 
@@ -195,120 +200,154 @@ void QUELMAAudioProcessor::takePendingOneShot()
 
         sampleFilterLeft.reset();
         sampleFilterRight.reset();
-        samplePolyGain = 1.0f;
+        samplePolyGain = samplePolyTarget = 1.0f;
+        samplePolyRampLeft = 0;
+        sampleFilterTailLeft = 0;
     }
 
     oneShotLock.exit();
 }
 
-void QUELMAAudioProcessor::renderOneShot (juce::MidiBuffer& midi, juce::AudioBuffer<float>& buffer)
+bool QUELMAAudioProcessor::hasPlayableOneShot() const noexcept
+{
+    return audioOneShot != nullptr && audioOneShot->buffer.getNumSamples() >= 2;
+}
+
+void QUELMAAudioProcessor::beginOneShotBlock()
 {
     takePendingOneShot();
 
-    if (audioOneShot == nullptr || audioOneShot->buffer.getNumSamples() < 2)
+    if (! engineParameters.monoMode.isOn())
+        numSampleHeldNotes = 0;
+}
+
+void QUELMAAudioProcessor::setSamplePolyTarget (int activeVoices) noexcept
+{
+    if (activeVoices <= 0)
+        return;
+
+    const float target = polyGainFor (activeVoices);
+    if (target == samplePolyTarget)
+        return;
+
+    // A new voice count glides its gain in over one prepared block, wherever the change falls.
+    samplePolyTarget = target;
+    samplePolyRampLeft = juce::jmax (1, preparedBlockSize);
+    samplePolyStep = (target - samplePolyGain) / (float) samplePolyRampLeft;
+}
+
+float QUELMAAudioProcessor::nextSamplePolyGain() noexcept
+{
+    if (samplePolyRampLeft > 0)
+    {
+        samplePolyGain = --samplePolyRampLeft == 0 ? samplePolyTarget : samplePolyGain + samplePolyStep;
+    }
+
+    return samplePolyGain;
+}
+
+void QUELMAAudioProcessor::handleOneShotEvent (const juce::MidiMessageMetadata& metadata)
+{
+    if (! hasPlayableOneShot() || metadata.numBytes < 3)
         return;
 
     const auto& p = engineParameters;
     const bool gate = p.sampleGate.isOn();
-    const bool reverse = p.sampleReverse.isOn();
     const bool loop = p.sampleLoop.isOn();
     const bool mono = p.monoMode.isOn();
     const bool legato = p.legato.isOn();
 
-    if (! mono)
-        numSampleHeldNotes = 0;
-
     // Raw bytes, not MidiMessage: building one for a long SysEx would allocate.
-    for (const auto metadata : midi)
+    const auto status = metadata.data[0] & 0xf0;
+    const int note = metadata.data[1] & 0x7f;
+    const int velocity = metadata.data[2] & 0x7f;
+    const float gain = (float) velocity / 127.0f;
+
+    // A host's panic: All Notes Off releases every voice as its note-off would, All Sound Off
+    // cuts them at once; either way no key is held any more.
+    if (status == 0xb0 && (note == 123 || note == 120))
     {
-        if (metadata.numBytes < 3)
-            continue;
+        if (note == 123)
+            releaseAllSampleVoices();
+        else
+            releaseSampleVoicesForNote (-1);
 
-        const auto status = metadata.data[0] & 0xf0;
-        const int note = metadata.data[1] & 0x7f;
-        const int velocity = metadata.data[2] & 0x7f;
-        const float gain = (float) velocity / 127.0f;
+        numSampleHeldNotes = 0;
+        return;
+    }
 
-        // A host's panic: All Notes Off releases every voice as its note-off would, All Sound Off
-        // cuts them at once; either way no key is held any more.
-        if (status == 0xb0 && (note == 123 || note == 120))
+    if (status == 0x90 && velocity > 0)
+    {
+        sampleNoteGains[note] = gain;
+
+        if (mono)
         {
-            if (note == 123)
-                releaseAllSampleVoices();
-            else
-                releaseSampleVoicesForNote (-1);
+            removeSampleHeldNote (note);
+            if (numSampleHeldNotes < 32)
+                sampleHeldNotes[numSampleHeldNotes++] = note;
 
-            numSampleHeldNotes = 0;
-            continue;
-        }
+            bool sounding = false;
+            for (const auto& voice : sampleVoices)
+                sounding = sounding || (voice.active && ! voice.releasing);
 
-        if (status == 0x90 && velocity > 0)
-        {
-            sampleNoteGains[note] = gain;
-
-            if (mono)
+            if (legato && sounding)
             {
-                removeSampleHeldNote (note);
-                if (numSampleHeldNotes < 32)
-                    sampleHeldNotes[numSampleHeldNotes++] = note;
-
-                bool sounding = false;
-                for (const auto& voice : sampleVoices)
-                    sounding = sounding || (voice.active && ! voice.releasing);
-
-                if (legato && sounding)
-                {
-                    glideSampleVoice (note);
-                }
-                else
-                {
-                    releaseAllSampleVoices();
-                    startSampleVoice (note, gain);
-                }
+                glideSampleVoice (note);
             }
             else
             {
+                releaseAllSampleVoices();
                 startSampleVoice (note, gain);
             }
         }
-        else if (status == 0x80 || status == 0x90)
+        else
         {
-            if (mono)
+            startSampleVoice (note, gain);
+        }
+    }
+    else if (status == 0x80 || status == 0x90)
+    {
+        if (mono)
+        {
+            const bool wasTop = numSampleHeldNotes > 0 && sampleHeldNotes[numSampleHeldNotes - 1] == note;
+            removeSampleHeldNote (note);
+
+            if (numSampleHeldNotes > 0)
             {
-                const bool wasTop = numSampleHeldNotes > 0 && sampleHeldNotes[numSampleHeldNotes - 1] == note;
-                removeSampleHeldNote (note);
-
-                if (numSampleHeldNotes > 0)
+                if (wasTop)
                 {
-                    if (wasTop)
+                    // The older key comes back with the velocity it was struck with.
+                    const int previous = sampleHeldNotes[numSampleHeldNotes - 1];
+
+                    if (legato)
                     {
-                        // The older key comes back with the velocity it was struck with.
-                        const int previous = sampleHeldNotes[numSampleHeldNotes - 1];
-
-                        if (legato)
-                        {
-                            glideSampleVoice (previous);
-                        }
-                        else
-                        {
-                            releaseAllSampleVoices();
-                            startSampleVoice (previous, sampleNoteGains[previous]);
-                        }
+                        glideSampleVoice (previous);
                     }
-                }
-                else if (gate || loop)
-                {
-                    releaseAllSampleVoices();
+                    else
+                    {
+                        releaseAllSampleVoices();
+                        startSampleVoice (previous, sampleNoteGains[previous]);
+                    }
                 }
             }
             else if (gate || loop)
             {
-                releaseSampleVoicesForNote (note);
+                releaseAllSampleVoices();
             }
         }
+        else if (gate || loop)
+        {
+            releaseSampleVoicesForNote (note);
+        }
     }
+}
 
-    const int numSamples = buffer.getNumSamples();
+void QUELMAAudioProcessor::renderOneShot (juce::AudioBuffer<float>& buffer, int startSample, int numSamples)
+{
+    if (! hasPlayableOneShot() || numSamples <= 0)
+        return;
+
+    const auto& p = engineParameters;
 
     sampleStartSmoother.setTargetValue (limit (0.0f, 0.995f, p.sampleStart.value()));
     sampleLoopStartSmoother.setTargetValue (limit (0.0f, 0.999f, p.sampleLoopStart.value()));
@@ -329,25 +368,22 @@ void QUELMAAudioProcessor::renderOneShot (juce::MidiBuffer& midi, juce::AudioBuf
     for (const auto& voice : sampleVoices)
         activeVoices += voice.active ? 1 : 0;
 
-    if (activeVoices == 0)
+    if (activeVoices == 0 && sampleFilterTailLeft <= 0)
         return;
 
     const double rate = currentSampleRate.load();
 
     SampleBlock block;
-    block.reverse = reverse;
-    block.loop = loop;
+    block.reverse = p.sampleReverse.isOn();
+    block.loop = p.sampleLoop.isOn();
     block.startPos = last * (double) s;
     block.endPos = last * (double) e;
     block.loopPos = last * (double) l;
     block.sampleRate = rate;
-    block.polyGain = 1.0f / std::pow ((float) activeVoices, 0.35f);
-    block.previousPolyGain = samplePolyGain;
     block.level = limit (0.0f, 1.0f, p.sampleLevel.value()) * 1.1f;
     block.releaseStep = 1.0f / (float) juce::jmax (0.012 * rate, 16.0);
-    block.rampStep = 1.0f / (float) juce::jmax (numSamples, 1);
 
-    // The scratch buffer is sized in prepareToPlay; a longer block than promised is rendered in
+    // The scratch buffer is sized in prepareToPlay; a longer range than promised is rendered in
     // pieces rather than growing it here.
     const int numChannels = juce::jmin (buffer.getNumChannels(), sampleScratchBuffer.getNumChannels());
     const int chunkLength = sampleScratchBuffer.getNumSamples();
@@ -360,6 +396,10 @@ void QUELMAAudioProcessor::renderOneShot (juce::MidiBuffer& midi, juce::AudioBuf
                                                      std::abs (sampleVoices[v].increment) * rate * 0.012));
 
     updateSampleFilter();
+    setSamplePolyTarget (activeVoices);
+
+    // The filter rings on for a while after the last voice ends, then rests until the next note.
+    const int filterTail = (int) rate;
 
     for (int first = 0; first < numSamples; first += chunkLength)
     {
@@ -367,23 +407,63 @@ void QUELMAAudioProcessor::renderOneShot (juce::MidiBuffer& midi, juce::AudioBuf
         sampleScratchBuffer.clear (0, count);
         float* const* scratch = sampleScratchBuffer.getArrayOfWritePointers();
 
+        // Where each voice that ends in this piece stops: the voice-count gain follows from there.
+        int stops[8];
+        int numStops = 0;
+        int soundingEnd = 0;
+
         for (int v = 0; v < 8; ++v)
-            if (sampleVoices[v].active)
-                renderSampleVoice (sampleVoices[v], sample, block, crossfades[v], scratch, numChannels, first, count);
+        {
+            if (! sampleVoices[v].active)
+                continue;
+
+            const int sounded =
+                renderSampleVoice (sampleVoices[v], sample, block, crossfades[v], scratch, numChannels, count);
+            soundingEnd = juce::jmax (soundingEnd, sounded);
+
+            if (! sampleVoices[v].active)
+                stops[numStops++] = sounded;
+        }
+
+        int filtered = count;
+
+        if (activeVoices > 0)
+        {
+            std::sort (stops, stops + numStops);
+            int nextStop = 0;
+
+            for (int i = 0; i < count; ++i)
+            {
+                for (; nextStop < numStops && stops[nextStop] <= i; ++nextStop)
+                    setSamplePolyTarget (--activeVoices);
+
+                const float gain = nextSamplePolyGain();
+                for (int c = 0; c < numChannels; ++c)
+                    scratch[c][i] *= gain;
+            }
+
+            filtered = juce::jmin (count, soundingEnd + filterTail);
+            sampleFilterTailLeft = juce::jmax (0, filterTail - (count - soundingEnd));
+        }
+        else
+        {
+            filtered = juce::jmin (count, sampleFilterTailLeft);
+            sampleFilterTailLeft -= filtered;
+        }
 
         if (numChannels >= 1)
-            for (int i = 0; i < count; ++i)
+            for (int i = 0; i < filtered; ++i)
                 scratch[0][i] = sampleFilterLeft.processSample (scratch[0][i]);
 
         if (numChannels >= 2)
-            for (int i = 0; i < count; ++i)
+            for (int i = 0; i < filtered; ++i)
                 scratch[1][i] = sampleFilterRight.processSample (scratch[1][i]);
 
         for (int c = 0; c < numChannels; ++c)
         {
             float* x = scratch[c];
 
-            for (int i = 0; i < count; ++i)
+            for (int i = 0; i < filtered; ++i)
             {
                 if (! std::isfinite (x[i]))
                 {
@@ -395,11 +475,9 @@ void QUELMAAudioProcessor::renderOneShot (juce::MidiBuffer& midi, juce::AudioBuf
                 x[i] = softClip (x[i]);
             }
 
-            buffer.addFrom (c, first, sampleScratchBuffer, c, 0, count);
+            buffer.addFrom (c, startSample + first, sampleScratchBuffer, c, 0, filtered);
         }
     }
-
-    samplePolyGain = block.polyGain;
 }
 
 void QUELMAAudioProcessor::updateSampleFilter()
@@ -430,7 +508,7 @@ void QUELMAAudioProcessor::updateSampleFilter()
 
 void QUELMAAudioProcessor::startSampleVoice (int note, float gain)
 {
-    if (audioOneShot == nullptr || audioOneShot->buffer.getNumSamples() < 2)
+    if (! hasPlayableOneShot())
         return;
 
     SampleVoice* chosen = nullptr;
@@ -543,6 +621,9 @@ void QUELMAAudioProcessor::releaseSampleVoicesForNote (int note)
         voice.active = false;
         voice.releasing = false;
     }
+
+    // Stopped at once means silent at once: the filter does not ring on after them.
+    sampleFilterTailLeft = 0;
 
     if (anyActive)
         numSampleHeldNotes = 0;

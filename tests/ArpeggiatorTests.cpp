@@ -192,8 +192,8 @@ TEST (Arpeggiator, GeneratesChannelOneNotesEachEndedAtTheNextStep)
     ASSERT_GE (arp.notes.size(), 8u);
     EXPECT_TRUE (arp.others.empty());
 
-    // The first step is due at sample 0 of the block that brought the notes.
-    EXPECT_EQ (arp.notes[0].time, 0);
+    // The first step is due at the first of the player's notes.
+    EXPECT_EQ (arp.notes[0].time, 17);
     EXPECT_TRUE (arp.notes[0].on);
 
     for (size_t i = 0; i < arp.notes.size(); ++i)
@@ -212,9 +212,9 @@ TEST (Arpeggiator, GeneratesChannelOneNotesEachEndedAtTheNextStep)
         }
     }
 
-    // 120 BPM, 48 kHz, "1/16": 6000 samples a step; the second step falls in the 12th block at 368.
-    EXPECT_EQ (arp.noteOnTimes()[1], 6000);
-    EXPECT_EQ (6000 - 11 * 512, 368);
+    // 120 BPM, 48 kHz, "1/16": 6000 samples a step; the second step falls in the 12th block at 385.
+    EXPECT_EQ (arp.noteOnTimes()[1], 6017);
+    EXPECT_EQ (6017 - 11 * 512, 385);
 }
 
 TEST (Arpeggiator, StepsStaySampleAccurateOverALongRun)
@@ -321,7 +321,7 @@ TEST (Arpeggiator, StepLengthFollowsTheHostTempoThroughProcessBlock)
         }
 
         for (size_t k = 0; k < times.size(); ++k)
-            EXPECT_EQ (times[k], (juce::int64) std::ceil (k * c.expectedStep - 1.0e-9)) << "step " << k;
+            EXPECT_EQ (times[k], 100 + (juce::int64) std::ceil (k * c.expectedStep - 1.0e-9)) << "step " << k;
 
         processor->setPlayHead (nullptr);
     }
@@ -359,7 +359,7 @@ TEST (Arpeggiator, ATempoChangeAppliesFromTheNextStep)
     processor->setPlayHead (nullptr);
 }
 
-TEST (Arpeggiator, ReleasingEveryKeyEndsTheNoteAtTheBlockStartAndKeepsThePatternPosition)
+TEST (Arpeggiator, ReleasingEveryKeyEndsTheNoteAtTheReleaseAndKeepsThePatternPosition)
 {
     ArpDriver arp;
     arp.set ("ARP_RATE", 4.0f);
@@ -372,18 +372,29 @@ TEST (Arpeggiator, ReleasingEveryKeyEndsTheNoteAtTheBlockStartAndKeepsThePattern
     ASSERT_EQ (arp.notes.size(), 4u);
     EXPECT_FALSE (arp.notes[3].on);
     EXPECT_EQ (arp.notes[3].note, 64);
-    EXPECT_EQ (arp.notes[3].time, 20 * 512);
+    EXPECT_EQ (arp.notes[3].time, 20 * 512 + 300);
 
     arp.run (40);
     EXPECT_EQ (arp.notes.size(), 4u);
     EXPECT_EQ (arp.processor.arpCurrentNote, -1);
 
-    // The next chord continues where the last one stopped: third step of "Up".
+    // The next chord starts at its own sample and continues where the last one stopped: third step of "Up".
     arp.hold ({ 60, 64, 67 }, 200);
     arp.run (1);
     ASSERT_EQ (arp.notes.size(), 5u);
     EXPECT_EQ (arp.notes[4].note, 67);
-    EXPECT_EQ (arp.notes[4].time, 61 * 512);
+    EXPECT_EQ (arp.notes[4].time, 61 * 512 + 200);
+
+    // Keys released and pressed again within one block: the arpeggio stops and starts again there.
+    arp.release ({ 60, 64, 67 }, 100);
+    arp.hold ({ 62 }, 400);
+    arp.run (1);
+    ASSERT_EQ (arp.notes.size(), 7u);
+    EXPECT_FALSE (arp.notes[5].on);
+    EXPECT_EQ (arp.notes[5].time, 62 * 512 + 100);
+    EXPECT_TRUE (arp.notes[6].on);
+    EXPECT_EQ (arp.notes[6].note, 62);
+    EXPECT_EQ (arp.notes[6].time, 62 * 512 + 400);
 }
 
 TEST (Arpeggiator, OtherMessagesPassAtTheirOwnPositions)
@@ -430,11 +441,11 @@ TEST (Arpeggiator, AHostPanicEndsTheArpeggio)
         arp.add (juce::MidiMessage::controllerEvent (9, controller, 0), 50);
         arp.run (60);
 
-        // The sounding note ends at the start of the panic's block, the panic itself passes on,
-        // and nothing more plays although no note-off ever came.
+        // The sounding note ends at the panic, the panic itself passes on, and nothing more plays
+        // although no note-off ever came.
         ASSERT_EQ (arp.notes.size(), 4u);
         EXPECT_FALSE (arp.notes[3].on);
-        EXPECT_EQ (arp.notes[3].time, 20 * 512);
+        EXPECT_EQ (arp.notes[3].time, 20 * 512 + 50);
         ASSERT_EQ (arp.others.size(), 1u);
         EXPECT_EQ (arp.others[0].first, 20 * 512 + 50);
         EXPECT_TRUE (arp.processor.arpHeldNotes.empty());
@@ -545,7 +556,9 @@ TEST (MidiStages, ReadALongSystemExclusiveMessageWithoutAllocating)
     ScopedAllocationCounter counter;
     processor->processMidiLearnAndCcMap (midi);
     processor->processArpeggiator (midi, 512);
-    processor->renderMonoSynth (midi, buffer);
+    for (const auto metadata : midi)
+        processor->handleMonoEvent (metadata);
+    processor->renderMonoSynth (buffer, 0, 512);
     EXPECT_EQ (counter.count(), 0);
 
     // The system-exclusive message travels on untouched.

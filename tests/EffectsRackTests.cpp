@@ -1,4 +1,6 @@
 #include "TestSupport.h"
+#include "engine/EffectsRack.h"
+#include "engine/MasterStage.h"
 
 #include <gtest/gtest.h>
 
@@ -117,7 +119,16 @@ TEST (EffectsRack, SyncedDelayLongerThanTheLineIsLimitedToIt)
     juce::MidiBuffer midi;
     processor->processBlock (buffer, midi);
     EXPECT_DOUBLE_EQ (processor->hostBpm.load(), 20.0);
-    EXPECT_FLOAT_EQ (processor->delayLine.getDelay(), 384000.0f);
+
+    // The line itself keeps the delay inside its length.
+    EffectsRack rack;
+    rack.prepare (48000.0, 512, 2);
+    EffectsRack::Settings settings;
+    settings.bpm = 20.0;
+    settings.delaySync = true;
+    settings.delayDivision = 0;
+    rack.processFxRack (buffer, settings);
+    EXPECT_FLOAT_EQ (rack.getDelayInSamples(), 384000.0f);
 }
 
 TEST (EffectsRack, ReverbAtZeroMixPassesTheDryLevelOfTheReverb)
@@ -306,4 +317,59 @@ TEST (MasterStage, NonFiniteSamplesBecomeSilenceAndClearTheTails)
     after.clear();
     processor->processFxRack (after);
     EXPECT_EQ (peak (after, 0), 0.0f);
+}
+
+// The units alone, without the instrument around them.
+TEST (EffectsRack, AloneItRunsEachSwitchedOnEffectAndResetClearsTheTails)
+{
+    EffectsRack rack;
+    rack.prepare (48000.0, 512, 2);
+    EffectsRack::Settings settings;
+    settings.delayOn = true;
+    settings.delaySync = false;
+    settings.delayTimeMs = 10.0f; // 480 samples
+    settings.delayFeedback = 0.5f;
+    settings.delayMix = 1.0f;
+
+    auto buffer = impulse (2, 1024, 1.0f);
+    rack.processFxRack (buffer, settings);
+    EXPECT_NEAR (buffer.getSample (0, 480), 1.0f, 1.0e-6f);
+    EXPECT_NEAR (buffer.getSample (1, 960), 0.5f, 1.0e-6f);
+
+    // The tail carries into the next block, until a reset clears it.
+    juce::AudioBuffer<float> ringing (2, 1024);
+    ringing.clear();
+    rack.processFxRack (ringing, settings);
+    EXPECT_NEAR (ringing.getSample (0, 1440 - 1024), 0.25f, 1.0e-6f);
+
+    rack.reset();
+    ringing.clear();
+    rack.processFxRack (ringing, settings);
+    EXPECT_EQ (peak (ringing, 0), 0.0f);
+
+    // With the rack off nothing runs, whatever the effects' own switches say.
+    settings.rackOn = false;
+    auto dry = impulse (2, 1024, 0.25f);
+    rack.processFxRack (dry, settings);
+    EXPECT_EQ (dry.getSample (0, 0), 0.25f);
+    EXPECT_EQ (peak (dry, 0, 1, 1023), 0.0f);
+}
+
+TEST (MasterStage, AloneItRampsToItsLevelAndReportsNonFiniteSamples)
+{
+    MasterStage master;
+    master.prepare (48000.0, -36.0f);
+    EXPECT_FLOAT_EQ (master.getCurrentGain(), std::pow (10.0f, -36.0f * 0.05f));
+
+    juce::AudioBuffer<float> buffer (1, 960);
+    juce::FloatVectorOperations::fill (buffer.getWritePointer (0), 0.5f, 960);
+    EXPECT_FALSE (master.applyMasterStage (buffer, 0.0f));
+    EXPECT_LT (buffer.getSample (0, 958), 0.5f);
+    EXPECT_FLOAT_EQ (buffer.getSample (0, 959), 0.5f);
+    EXPECT_FLOAT_EQ (master.getCurrentGain(), 1.0f);
+
+    buffer.setSample (0, 7, std::numeric_limits<float>::quiet_NaN());
+    EXPECT_TRUE (master.applyMasterStage (buffer, 0.0f));
+    EXPECT_EQ (buffer.getSample (0, 7), 0.0f);
+    EXPECT_TRUE (allFinite (buffer));
 }

@@ -46,7 +46,7 @@ float levelAt (const juce::AudioBuffer<float>& out, double seconds, double windo
     return rms (out, 0, (int) (seconds * rate), (int) (window * rate));
 }
 
-// The start of a block: the mono path takes a block's notes at its start.
+// The start of a block.
 double blockTime (int block) { return block * blockSize / rate; }
 
 NoteEvent on (double t, int note, float velocity = 0.8f, int channel = 1) { return { t, note, velocity, channel }; }
@@ -60,12 +60,13 @@ struct MonoBlocks
 
     MonoBlocks() { processor->prepareToPlay (rate, blockSize); }
 
-    void block (const std::vector<juce::MidiMessage>& messages)
+    // The messages one sample apart, or all at the block's first sample.
+    void block (const std::vector<juce::MidiMessage>& messages, bool together = false)
     {
         juce::MidiBuffer midi;
         int position = 0;
         for (const auto& message : messages)
-            midi.addEvent (message, position++);
+            midi.addEvent (message, together ? 0 : position++);
         processor->processBlock (buffer, midi);
     }
 };
@@ -83,6 +84,7 @@ TEST (MonoPath, KeepsTheHeldKeysAndTheSoundingNote)
         std::vector<int> held;
         int current;
         bool sounding = true;
+        bool together = false;
     };
 
     const Case cases[]{
@@ -99,7 +101,7 @@ TEST (MonoPath, KeepsTheHeldKeysAndTheSoundingNote)
           { 64, 60 },
           60 },
         // Released before a single sample was rendered: the envelope ends at once and nothing sounds.
-        { "on and off in one block", { { press (60), lift (60) } }, {}, -1, false },
+        { "on and off at one sample", { { press (60), lift (60) } }, {}, -1, false, true },
         { "a note-on with velocity 0 releases",
           { { press (60) }, { juce::MidiMessage::noteOn (1, 60, (juce::uint8) 0) } },
           {},
@@ -119,7 +121,7 @@ TEST (MonoPath, KeepsTheHeldKeysAndTheSoundingNote)
         SCOPED_TRACE (c.name);
         MonoBlocks mono;
         for (const auto& messages : c.blocks)
-            mono.block (messages);
+            mono.block (messages, c.together);
 
         EXPECT_EQ (mono.processor->monoHeldNotes, c.held);
         EXPECT_EQ (mono.processor->monoCurrentNote, c.current);

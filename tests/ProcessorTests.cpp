@@ -70,14 +70,20 @@ TEST (Processor, PrepareSetsTheRampLengthsForTheRate)
     QUELMAAudioProcessor processor;
     setParameter (processor, "MASTER", 0.0f);
     processor.prepareToPlay (48000.0, 512);
-    EXPECT_FLOAT_EQ (processor.masterGain.getCurrentValue(), 1.0f);
+
+    // The master gain starts at the prepared MASTER value, without a ramp.
+    juce::AudioBuffer<float> buffer (1, 960);
+    juce::FloatVectorOperations::fill (buffer.getWritePointer (0), 0.5f, 960);
+    processor.applyMasterStage (buffer);
+    EXPECT_FLOAT_EQ (buffer.getSample (0, 0), 0.5f);
 
     // A change ramps over 20 ms: 960 samples at 48 kHz. The region smoothers take 15 ms: 720.
-    processor.masterGain.setTargetValue (0.0f);
-    processor.masterGain.skip (959);
-    EXPECT_GT (processor.masterGain.getCurrentValue(), 0.0f);
-    processor.masterGain.skip (1);
-    EXPECT_FLOAT_EQ (processor.masterGain.getCurrentValue(), 0.0f);
+    setParameter (processor, "MASTER", -36.0f);
+    const float quiet = 0.5f * std::pow (10.0f, -36.0f * 0.05f);
+    juce::FloatVectorOperations::fill (buffer.getWritePointer (0), 0.5f, 960);
+    processor.applyMasterStage (buffer);
+    EXPECT_GT (buffer.getSample (0, 958), quiet * 1.0001f);
+    EXPECT_NEAR (buffer.getSample (0, 959), quiet, 1.0e-6f);
 
     processor.sampleEndSmoother.setTargetValue (0.0f);
     processor.sampleEndSmoother.skip (719);

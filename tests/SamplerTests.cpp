@@ -146,8 +146,8 @@ TEST_F (SamplerTest, GateAndLoopDecideWhatANoteOffDoes)
 {
     load (levelSteps ({ 0.5f }, sampleAt (0.5)));
 
-    // Note-offs are taken at the start of the block that holds them; the release takes 12 ms.
-    const int releaseEnds = sampleAt (0.3) / 512 * 512 + sampleAt (0.012);
+    // A note-off is taken at its own sample; the release takes 12 ms.
+    const int releaseEnds = sampleAt (0.3) + sampleAt (0.012);
 
     struct Case
     {
@@ -325,7 +325,10 @@ TEST_F (SamplerTest, OutputIsSoftClippedBelowOneAndAlwaysFinite)
     for (int block = 0; block < 100; ++block)
     {
         buffer.clear();
-        processor->renderOneShot (midi, buffer);
+        processor->beginOneShotBlock();
+        for (const auto metadata : midi)
+            processor->handleOneShotEvent (metadata);
+        processor->renderOneShot (buffer, 0, 512);
         midi.clear();
         ASSERT_TRUE (allFinite (buffer));
         loudest = juce::jmax (loudest, buffer.getMagnitude (0, 512));

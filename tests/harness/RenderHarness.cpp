@@ -26,8 +26,9 @@ float getParameter (QUELMAAudioProcessor& processor, const juce::String& id)
 juce::AudioBuffer<float> render (juce::AudioProcessor& processor, const std::vector<NoteEvent>& notes, double seconds,
                                  const RenderOptions& options)
 {
-    processor.setRateAndBufferSizeDetails (options.sampleRate, options.blockSize);
-    processor.prepareToPlay (options.sampleRate, options.blockSize);
+    const int preparedBlockSize = options.preparedBlockSize > 0 ? options.preparedBlockSize : options.blockSize;
+    processor.setRateAndBufferSizeDetails (options.sampleRate, preparedBlockSize);
+    processor.prepareToPlay (options.sampleRate, preparedBlockSize);
 
     const auto totalSamples = (int) std::llround (seconds * options.sampleRate);
     juce::AudioBuffer<float> output (options.numChannels, totalSamples);

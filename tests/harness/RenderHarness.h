@@ -23,6 +23,8 @@ struct RenderOptions
 {
     double sampleRate = 48000.0;
     int blockSize = 512;
+    // The largest block the host promises in prepareToPlay; 0 for blockSize.
+    int preparedBlockSize = 0;
     int numChannels = 2;
     // Called before each block with the block's first sample index; may change parameters or add MIDI.
     std::function<void (juce::int64 blockStart, juce::MidiBuffer&)> beforeBlock;

@@ -22,7 +22,7 @@ namespace
 double threadCpuSeconds()
 {
 #if defined(__unix__)
-    timespec now {};
+    timespec now{};
     clock_gettime (CLOCK_THREAD_CPUTIME_ID, &now);
     return (double) now.tv_sec + (double) now.tv_nsec * 1.0e-9;
 #else
@@ -39,7 +39,7 @@ struct Scene
 
 std::vector<NoteEvent> heldChord (int voices)
 {
-    static constexpr int notes[] { 48, 52, 55, 59, 60, 64, 67, 71 };
+    static constexpr int notes[]{ 48, 52, 55, 59, 60, 64, 67, 71 };
     std::vector<NoteEvent> events;
     for (int i = 0; i < voices; ++i)
         events.push_back ({ 0.0, notes[i], 0.8f });
@@ -48,11 +48,11 @@ std::vector<NoteEvent> heldChord (int voices)
 
 void everythingOn (QUELMAAudioProcessor& p)
 {
-    const std::pair<const char*, float> settings[] {
-        { "ENGINE_MODE", 0 }, { "UNISON", 7 }, { "DETUNE", 0.4f }, { "SPREAD", 1 }, { "SUB_LEVEL", 0.5f },
-        { "NOISE_LEVEL", 0.2f }, { "DRIVE", 0.6f }, { "ZIRK_CORE", 0.7f }, { "RESONANCE", 0.6f },
-        { "LFO1_AMT", 0.4f }, { "LFO2_AMT", 0.2f }, { "MOD1_AMOUNT", 0.5f }, { "MOD2_AMOUNT", 0.3f },
-        { "MOD3_AMOUNT", 0.4f }, { "MOD4_AMOUNT", 0.5f }, { "A_SUSTAIN", 1 },
+    const std::pair<const char*, float> settings[]{
+        { "ENGINE_MODE", 0 },    { "UNISON", 7 },         { "DETUNE", 0.4f },      { "SPREAD", 1 },
+        { "SUB_LEVEL", 0.5f },   { "NOISE_LEVEL", 0.2f }, { "DRIVE", 0.6f },       { "ZIRK_CORE", 0.7f },
+        { "RESONANCE", 0.6f },   { "LFO1_AMT", 0.4f },    { "LFO2_AMT", 0.2f },    { "MOD1_AMOUNT", 0.5f },
+        { "MOD2_AMOUNT", 0.3f }, { "MOD3_AMOUNT", 0.4f }, { "MOD4_AMOUNT", 0.5f }, { "A_SUSTAIN", 1 },
     };
     for (const auto& [id, value] : settings)
         setParameter (p, id, value);
@@ -168,8 +168,9 @@ int main (int argc, char** argv)
     const int heaviest = heaviestFactoryPreset();
     const auto presetName = juce::String (getFactoryPresets()[(size_t) heaviest].name);
 
-    std::vector<Scene> scenes {
+    std::vector<Scene> scenes{
         { "default sound, one note (SYNTH)", 1, [] (QUELMAAudioProcessor& p) { setParameter (p, "ENGINE_MODE", 0); } },
+        { "default sound, 8 notes (SYNTH)", 8, [] (QUELMAAudioProcessor& p) { setParameter (p, "ENGINE_MODE", 0); } },
         { "heaviest factory preset: " + presetName, 8,
           [heaviest] (QUELMAAudioProcessor& p) { applyPresetAsSynth (p, heaviest); } },
         { "unison 7, everything on, 8 notes", 8, everythingOn },

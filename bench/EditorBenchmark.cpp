@@ -33,6 +33,10 @@ EditorDisplay::EditorDisplay()
     unsetenv ("XDG_DOCUMENTS_DIR");
     unsetenv ("XDG_CONFIG_HOME");
 
+    // JUCE ignores X errors only in an application: a bare virtual display lacks the window manager's
+    // atoms, and the default handler would end the process at the first window property it refuses.
+    juce::JUCEApplicationBase::createInstance = []() -> juce::JUCEApplicationBase* { return nullptr; };
+
     if (const auto* display = std::getenv ("DISPLAY"); display != nullptr && *display != 0)
     {
         ready = true;

@@ -5,6 +5,8 @@
 #include "harness/RenderHarness.h"
 #include "presets/FactoryPresets.h"
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -21,7 +23,7 @@ namespace
 double threadCpuSeconds()
 {
 #if defined(__unix__)
-    timespec now {};
+    timespec now{};
     clock_gettime (CLOCK_THREAD_CPUTIME_ID, &now);
     return (double) now.tv_sec + (double) now.tv_nsec * 1.0e-9;
 #else
@@ -38,7 +40,7 @@ struct Scene
 
 std::vector<NoteEvent> heldChord (int voices)
 {
-    static constexpr int notes[] { 48, 52, 55, 59, 60, 64, 67, 71 };
+    static constexpr int notes[]{ 48, 52, 55, 59, 60, 64, 67, 71 };
     std::vector<NoteEvent> events;
     for (int i = 0; i < voices; ++i)
         events.push_back ({ 0.0, notes[i], 0.8f });
@@ -47,11 +49,11 @@ std::vector<NoteEvent> heldChord (int voices)
 
 void everythingOn (QUELMAAudioProcessor& p)
 {
-    const std::pair<const char*, float> settings[] {
-        { "ENGINE_MODE", 0 }, { "UNISON", 7 }, { "DETUNE", 0.4f }, { "SPREAD", 1 }, { "SUB_LEVEL", 0.5f },
-        { "NOISE_LEVEL", 0.2f }, { "DRIVE", 0.6f }, { "ZIRK_CORE", 0.7f }, { "RESONANCE", 0.6f },
-        { "LFO1_AMT", 0.4f }, { "LFO2_AMT", 0.2f }, { "MOD1_AMOUNT", 0.5f }, { "MOD2_AMOUNT", 0.3f },
-        { "MOD3_AMOUNT", 0.4f }, { "MOD4_AMOUNT", 0.5f }, { "A_SUSTAIN", 1 },
+    const std::pair<const char*, float> settings[]{
+        { "ENGINE_MODE", 0 },    { "UNISON", 7 },         { "DETUNE", 0.4f },      { "SPREAD", 1 },
+        { "SUB_LEVEL", 0.5f },   { "NOISE_LEVEL", 0.2f }, { "DRIVE", 0.6f },       { "ZIRK_CORE", 0.7f },
+        { "RESONANCE", 0.6f },   { "LFO1_AMT", 0.4f },    { "LFO2_AMT", 0.2f },    { "MOD1_AMOUNT", 0.5f },
+        { "MOD2_AMOUNT", 0.3f }, { "MOD3_AMOUNT", 0.4f }, { "MOD4_AMOUNT", 0.5f }, { "A_SUSTAIN", 1 },
     };
     for (const auto& [id, value] : settings)
         setParameter (p, id, value);
@@ -88,22 +90,53 @@ void runScene (const Scene& scene)
                  cpuSeconds * 1.0e9 / (seconds * 48000.0 * juce::jmax (1, scene.voices)));
 }
 
-// The factory preset that costs most with eight notes, found with a short render of each.
+// What a factory preset asks of the engine with eight notes held, read from its settings so that every
+// run picks the same preset: the voices that sound (one in mono mode or under the arpeggiator), then the
+// oscillator voices each plays (unison times the oscillators on), then the other stages it switches on.
+// Compared in that order; the first preset wins a tie.
+std::array<int, 3> presetLoad (QUELMAAudioProcessor& p)
+{
+    const auto on = [&p] (const char* id) { return getParameter (p, id) > 0.5f; };
+    const auto active = [&p] (const char* id) { return getParameter (p, id) > 0.0f; };
+
+    const int voices = on ("MONO_MODE") || on ("ARP_ON") ? 1 : 8;
+    const int oscillatorVoices =
+        (int) std::lround (getParameter (p, "UNISON")) * ((on ("OSC1_ON") ? 1 : 0) + (on ("OSC2_ON") ? 1 : 0));
+
+    const bool effects = on ("FX_RACK_ON");
+    const bool stages[] {
+        active ("SUB_LEVEL"),
+        active ("NOISE_LEVEL"),
+        active ("DRIVE"),
+        active ("ZIRK_CORE"),
+        on ("LFO1_ON") && active ("LFO1_AMT"),
+        on ("LFO2_ON") && active ("LFO2_AMT"),
+        on ("MOD_MATRIX_ON"),
+        effects && on ("CHORUS_ON") && active ("CHORUS_MIX"),
+        effects && on ("DELAY_ON") && active ("DELAY_MIX"),
+        effects && on ("REVERB_ON") && active ("REVERB_MIX"),
+    };
+    return { voices, oscillatorVoices, (int) std::count (std::begin (stages), std::end (stages), true) };
+}
+
+void applyPresetAsSynth (QUELMAAudioProcessor& p, int index)
+{
+    p.applyFactoryPreset (index);
+    setParameter (p, "ENGINE_MODE", 0);
+}
+
 int heaviestFactoryPreset()
 {
     int heaviest = 0;
-    double most = 0.0;
-    for (int index = 0; index < 61; ++index)
+    std::array<int, 3> most {};
+    for (int index = 0; index < (int) getFactoryPresets().size(); ++index)
     {
-        const Scene probe { "", 8, [index] (QUELMAAudioProcessor& p)
-                            {
-                                p.applyFactoryPreset (index);
-                                setParameter (p, "ENGINE_MODE", 0);
-                            } };
-        const double cost = cpuSecondsFor (probe, 1.0);
-        if (cost > most)
+        QUELMAAudioProcessor processor;
+        applyPresetAsSynth (processor, index);
+        const auto load = presetLoad (processor);
+        if (load > most)
         {
-            most = cost;
+            most = load;
             heaviest = index;
         }
     }
@@ -137,17 +170,14 @@ int main (int argc, char** argv)
             writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples());
     }
 
-    const int heaviest = only.isEmpty() || only.contains ("heaviest") ? heaviestFactoryPreset() : 0;
+    const int heaviest = heaviestFactoryPreset();
     const auto presetName = juce::String (getFactoryPresets()[(size_t) heaviest].name);
 
-    std::vector<Scene> scenes {
+    std::vector<Scene> scenes{
         { "default sound, one note (SYNTH)", 1, [] (QUELMAAudioProcessor& p) { setParameter (p, "ENGINE_MODE", 0); } },
+        { "default sound, 8 notes (SYNTH)", 8, [] (QUELMAAudioProcessor& p) { setParameter (p, "ENGINE_MODE", 0); } },
         { "heaviest factory preset: " + presetName, 8,
-          [heaviest] (QUELMAAudioProcessor& p)
-          {
-              p.applyFactoryPreset (heaviest);
-              setParameter (p, "ENGINE_MODE", 0);
-          } },
+          [heaviest] (QUELMAAudioProcessor& p) { applyPresetAsSynth (p, heaviest); } },
         { "unison 7, everything on, 8 notes", 8, everythingOn },
         { "sampler, 8 looping voices (SAMPLE)", 8,
           [sampleFile] (QUELMAAudioProcessor& p)

@@ -21,8 +21,8 @@ void clipToKeyboard (juce::Graphics& g, juce::Rectangle<float> bounds)
 }
 } // namespace
 
-QuelmaKeyboard::QuelmaKeyboard (juce::MidiKeyboardState& state, Orientation orientation)
-    : juce::MidiKeyboardComponent (state, orientation), stateRef (state)
+QuelmaKeyboard::QuelmaKeyboard (juce::MidiKeyboardState& keyboardState, Orientation keyboardOrientation)
+    : juce::MidiKeyboardComponent (keyboardState, keyboardOrientation), stateRef (keyboardState)
 {
     std::fill (std::begin (keyGlow), std::end (keyGlow), 0.0f);
     setColour (shadowColourId, juce::Colour (0x00000000));

@@ -7,7 +7,7 @@
 class QuelmaKeyboard : public juce::MidiKeyboardComponent
 {
 public:
-    QuelmaKeyboard (juce::MidiKeyboardState& state, Orientation orientation);
+    QuelmaKeyboard (juce::MidiKeyboardState& keyboardState, Orientation keyboardOrientation);
 
     // One step of the glow per editor timer tick: held notes glow fully, released ones fade.
     void updateKeyGlow();

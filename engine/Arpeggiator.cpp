@@ -49,7 +49,7 @@ void QUELMAAudioProcessor::processArpeggiator (juce::MidiBuffer& midiMessages, i
 
     // The player's notes are consumed here; everything else travels on at its own position.
     arpScratchBuffer.clear();
-    arpScratchBuffer.addEvents (midiMessages, 0, -1, 0);
+    midibytes::copyWithinLimit (midiMessages, arpScratchBuffer, [] (const juce::MidiMessageMetadata&) { return true; });
     midiMessages.clear();
 
     for (const auto metadata : arpScratchBuffer)

@@ -76,6 +76,8 @@ void QUELMAAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
     if (resetRequested.exchange (false))
     {
         silenceSynth();
+        releaseSampleVoicesForNote (-1);
+        numSampleHeldNotes = 0;
         resetEffects();
         lastSampleFilterCutoff = -1.0f;
         lastSampleFilterResonance = -1.0f;
@@ -93,7 +95,10 @@ void QUELMAAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
     const double bpm = hostBpm.load();
 
     midibytes::removeLongMessages (midiMessages, arpScratchBuffer);
-    keyboardState.processNextMidiBuffer (midiMessages, 0, numSamples, true);
+    // JUCE's merge would place the on-screen keys at position -1 of an empty block, where nothing reads
+    // them, and empty its queue: they wait for the next block with samples.
+    if (numSamples > 0)
+        keyboardState.processNextMidiBuffer (midiMessages, 0, numSamples, true);
 
     processMidiLearnAndCcMap (midiMessages);
 
@@ -191,8 +196,7 @@ void QUELMAAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
     else
         releaseSampleVoicesForNote (-1);
 
-    if (p.fxRackOn.isOn())
-        processFxRack (buffer);
+    processFxRack (buffer);
 
     applyMasterStage (buffer);
 

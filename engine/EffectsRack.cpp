@@ -8,6 +8,27 @@ void QUELMAAudioProcessor::processFxRack (juce::AudioBuffer<float>& buffer)
     const int numSamples = buffer.getNumSamples();
     const int numChannels = buffer.getNumChannels();
 
+    // An effect switched on again, by its own switch or the rack's, starts from silence instead of
+    // replaying what it held when it went off.
+    const bool rackOn = p.fxRackOn.isOn();
+    const bool chorusOn = rackOn && p.chorusOn.isOn();
+    const bool delayOn = rackOn && p.delayOn.isOn();
+    const bool reverbOn = rackOn && p.reverbOn.isOn();
+
+    if (chorusOn && ! chorusWasOn)
+        chorus.reset();
+    if (delayOn && ! delayWasOn)
+        delayLine.reset();
+    if (reverbOn && ! reverbWasOn)
+        reverb.reset();
+
+    chorusWasOn = chorusOn;
+    delayWasOn = delayOn;
+    reverbWasOn = reverbOn;
+
+    if (! rackOn)
+        return;
+
     chorus.setRate (p.chorusRate.value());
     chorus.setDepth (p.chorusDepth.value());
     chorus.setCentreDelay (7.0f);
@@ -16,7 +37,7 @@ void QUELMAAudioProcessor::processFxRack (juce::AudioBuffer<float>& buffer)
 
     // The chorus writes past its buffers on a block longer than the prepared one, and keeps one
     // state per prepared channel: run it in prepared-size slices over the prepared channels.
-    if (p.chorusOn.isOn() && numSamples > 0 && numChannels == preparedChannels)
+    if (chorusOn && numSamples > 0 && numChannels == preparedChannels)
     {
         juce::dsp::AudioBlock<float> block (buffer);
 
@@ -38,7 +59,7 @@ void QUELMAAudioProcessor::processFxRack (juce::AudioBuffer<float>& buffer)
     const float feedback = p.delayFeedback.value();
     const float mix = p.delayMix.value();
 
-    if (p.delayOn.isOn())
+    if (delayOn)
     {
         const int channels = juce::jmin (numChannels, preparedChannels);
 
@@ -65,7 +86,7 @@ void QUELMAAudioProcessor::processFxRack (juce::AudioBuffer<float>& buffer)
     reverbParameters.freezeMode = 0.0f;
     reverb.setParameters (reverbParameters);
 
-    if (p.reverbOn.isOn() && numSamples > 0)
+    if (reverbOn && numSamples > 0)
     {
         if (numChannels >= 2)
             reverb.processStereo (buffer.getWritePointer (0), buffer.getWritePointer (1), numSamples);

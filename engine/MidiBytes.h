@@ -3,6 +3,7 @@
 #include <juce_audio_basics/juce_audio_basics.h>
 
 #include <algorithm>
+#include <bitset>
 
 // Reads of a MIDI buffer's raw events without building a juce::MidiMessage, which allocates on
 // the audio thread for a long system-exclusive message.
@@ -27,6 +28,54 @@ inline bool isPanic (const juce::MidiMessageMetadata& m) noexcept
 {
     return isController (m) && (m.data[1] == 123 || m.data[1] == 120);
 }
+// A block's events are copied into scratch buffers sized once for this many channel messages, so that
+// no copy grows a buffer on the audio thread. Past that a block keeps only its note-offs, one per
+// channel and key (room for them is kept apart), so that no sounding note is left hanging.
+constexpr int maxEventsPerBlock = 4096;
+constexpr int maxKeptNoteOffs = 16 * 128;
+// What juce::MidiBuffer stores for an event: its position, its size and its bytes.
+constexpr int bytesStoredFor (int numBytes) noexcept
+{
+    return (int) (sizeof (juce::int32) + sizeof (juce::uint16)) + numBytes;
+}
+constexpr int scratchBytes = (maxEventsPerBlock + maxKeptNoteOffs) * bytesStoredFor (3);
+
+// Appends the events of source that pass keep to destination, a buffer sized for scratchBytes,
+// dropping what would not fit as described above.
+template <typename Predicate>
+void copyWithinLimit (const juce::MidiBuffer& source, juce::MidiBuffer& destination, Predicate&& keep)
+{
+    constexpr int budget = maxEventsPerBlock * bytesStoredFor (3);
+    std::bitset<maxKeptNoteOffs> noteOffKept;
+    int used = 0;
+
+    for (const auto metadata : source)
+    {
+        if (! keep (metadata))
+            continue;
+
+        const int size = bytesStoredFor (metadata.numBytes);
+
+        if (used + size > budget)
+        {
+            if (! isNoteOff (metadata))
+                continue;
+
+            const auto slot = (size_t) (((metadata.data[0] & 0x0f) << 7) | noteNumber (metadata));
+            if (noteOffKept.test (slot))
+                continue;
+
+            noteOffKept.set (slot);
+        }
+        else
+        {
+            used += size;
+        }
+
+        destination.addEvent (metadata.data, metadata.numBytes, metadata.samplePosition);
+    }
+}
+
 // Removes every message longer than a channel message (system exclusive) from midi, keeping the
 // order of the rest; scratch is working space. Nothing in the engine reads such a message, and JUCE's
 // keyboard merge and synthesiser would copy each one into a heap-allocated juce::MidiMessage.
@@ -38,9 +87,7 @@ inline void removeLongMessages (juce::MidiBuffer& midi, juce::MidiBuffer& scratc
         return;
 
     scratch.clear();
-    for (const auto metadata : midi)
-        if (! isLong (metadata))
-            scratch.addEvent (metadata.data, metadata.numBytes, metadata.samplePosition);
+    copyWithinLimit (midi, scratch, [&] (const juce::MidiMessageMetadata& m) { return ! isLong (m); });
 
     midi.clear();
     midi.addEvents (scratch, 0, -1, 0);

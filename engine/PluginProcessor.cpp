@@ -1,5 +1,6 @@
 #include "engine/PluginProcessor.h"
 #include "editor/PluginEditor.h"
+#include "engine/MidiBytes.h"
 
 #include <cmath>
 
@@ -67,7 +68,7 @@ void QUELMAAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock
     reverb.setSampleRate (rate);
     reverb.reset();
 
-    arpScratchBuffer.ensureSize (4096);
+    arpScratchBuffer.ensureSize ((size_t) midibytes::scratchBytes);
     sampleScratchBuffer.setSize (channels, block, false, true, false);
 
     monoVoice.prepareVoice (rate, block, channels);

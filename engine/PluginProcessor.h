@@ -137,6 +137,8 @@ public:
     juce::dsp::Chorus<float> chorus;
     juce::dsp::DelayLine<float> delayLine { 384000 };
     juce::Reverb reverb;
+    // Whether each effect ran in the last block, so that one switched on again starts cleared.
+    bool chorusWasOn = false, delayWasOn = false, reverbWasOn = false;
     // Read by the editor on another thread.
     std::atomic<double> currentSampleRate { 44100.0 };
     HeldNoteSet arpHeldNotes;

@@ -417,7 +417,10 @@ void QuelmaVoice::startMonoNote (int midiNoteNumber, float newVelocity, bool leg
 
     if (! monoActive)
     {
+        // From silence the note starts at its own pitch: a glide cut short by the release ends here.
         glideNote = glideTargetNote;
+        glideSamplesLeft = 0;
+        glideStep = 0.0f;
         envelopeNoteOn (ampEnvelope, ampSettings);
         envelopeNoteOn (filterEnvelope, filterSettings);
         snapSmoothedValues();

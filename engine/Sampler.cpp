@@ -229,6 +229,19 @@ void QUELMAAudioProcessor::renderOneShot (juce::MidiBuffer& midi, juce::AudioBuf
         const int velocity = metadata.data[2] & 0x7f;
         const float gain = (float) velocity / 127.0f;
 
+        // A host's panic: All Notes Off releases every voice as its note-off would, All Sound Off
+        // cuts them at once; either way no key is held any more.
+        if (status == 0xb0 && (note == 123 || note == 120))
+        {
+            if (note == 123)
+                releaseAllSampleVoices();
+            else
+                releaseSampleVoicesForNote (-1);
+
+            numSampleHeldNotes = 0;
+            continue;
+        }
+
         if (status == 0x90 && velocity > 0)
         {
             sampleNoteGains[note] = gain;

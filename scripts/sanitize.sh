@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the test suite again under AddressSanitizer and UndefinedBehaviorSanitizer, runs the fuzz
 # targets from a generated seed corpus, and runs the concurrency tests under ThreadSanitizer.
-# Expects the Release tree (./scripts/build.sh) to exist: the host-side tests load its VST3.
+# The host-side tests load the Release tree's VST3: it is built first if need be.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,17 +20,50 @@ configure() { # folder sanitizers extra-args...
             -DCMAKE_CXX_FLAGS_SANITIZE="-O1 -gline-tables-only -DNDEBUG" \
             -DQUELMA_BUILD_PLUGIN=OFF -DQUELMA_BUILD_BENCH=OFF \
             -DQUELMA_SANITIZERS="$sanitizers" -DQUELMA_VST3_BUNDLE="$vst3" "$@"
+    elif [ $# -gt 0 ]; then
+        cmake -S . -B "$folder" "$@" >/dev/null
     fi
 }
 
-echo "== AddressSanitizer + UndefinedBehaviorSanitizer: the whole suite"
+# Prints how long the stage begun last took, and begins the next one.
+stage() {
+    [ -n "${stage_name:-}" ] && echo "-- $stage_name: $SECONDS s"
+    stage_name="${1:-}"
+    SECONDS=0
+    [ -z "$stage_name" ] || echo "== $stage_name"
+}
+
+# The test files (names in tests/) holding the tests a filter selects in a suite binary, joined by
+# ';'; nothing when one of the tests is declared in a way this does not find.
+test_files_for() { # binary filter
+    local line suite="" name file files=()
+    while IFS= read -r line; do
+        if [[ "$line" != " "* ]]; then
+            suite="${line%%.*}"  # "Instance/Suite." -> "Suite"
+            suite="${suite##*/}"
+        else
+            name="${line#  }"    # "Name/0  # GetParam() = 1" -> "Name"
+            name="${name%% *}"
+            name="${name%%/*}"
+            file="$(grep -lE "^\s*TEST(_F|_P)?\s*\(\s*$suite\s*,\s*$name\s*\)" tests/*Tests.cpp | head -n 1 || true)"
+            [ -n "$file" ] || return 0
+            files+=("$(basename "$file")")
+        fi
+    done < <("$1" --gtest_list_tests --gtest_filter="$2")
+    printf '%s\n' "${files[@]}" | sort -u | paste -sd ';'
+}
+
+stage "Release VST3 for the host-side tests"
+./scripts/build.sh QUELMA_VST3
+
+stage "AddressSanitizer + UndefinedBehaviorSanitizer: the whole suite"
 configure build-asan "address,undefined" -DQUELMA_FUZZ=ON
 cmake --build build-asan --parallel "$jobs"
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 (cd build-asan && ctest --output-on-failure --parallel "$jobs")
 
-echo "== Fuzzing: $fuzz_runs runs per target"
+stage "Fuzzing: $fuzz_runs runs per target"
 seeds="$PWD/build-asan/fuzz-seeds"
 rm -rf "$seeds" && ./build-asan/tests/fuzz/quelma_fuzz_seeds "$seeds"
 for pair in FuzzHostState:state FuzzPresetFile:preset FuzzSampleFile:sample; do
@@ -47,8 +80,19 @@ for pair in FuzzHostState:state FuzzPresetFile:preset FuzzSampleFile:sample; do
     grep -E "^(Done|stat::number_of_executed_units)" "$log"
 done
 
-echo "== ThreadSanitizer: the concurrency tests"
-configure build-tsan "thread"
+stage "ThreadSanitizer: the concurrency tests"
+filter='*Concurrent*:OneShotHandOver.*:*OnAnotherThread*:*WhileRendering*'
+# Only the files that hold them are built into this tree's suite; the full suite under
+# AddressSanitizer tells which they are.
+files="$(test_files_for ./build-asan/tests/quelma_tests "$filter")"
+echo "test files: ${files:-all}"
+configure build-tsan "thread" -DQUELMA_TEST_FILES="$files"
 cmake --build build-tsan --parallel "$jobs" --target quelma_tests
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
-./build-tsan/tests/quelma_tests --gtest_filter='*Concurrent*:OneShotHandOver.*:*OnAnotherThread*:*WhileRendering*'
+if ! diff <(./build-asan/tests/quelma_tests --gtest_list_tests --gtest_filter="$filter") \
+    <(./build-tsan/tests/quelma_tests --gtest_list_tests --gtest_filter="$filter"); then
+    echo "the ThreadSanitizer suite lacks tests that the filter selects in the full suite" >&2
+    exit 1
+fi
+./build-tsan/tests/quelma_tests --gtest_filter="$filter"
+stage

@@ -19,8 +19,18 @@ packages=(
     wine wine64 imagemagick
 )
 
-if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
+# Installing packages and adding apt's source entries need root.
+if [ "$(id -u)" -eq 0 ]; then
+    sudo=""
+elif command -v sudo >/dev/null && sudo true; then
+    sudo="sudo"
+else
+    echo "setup.sh installs Debian packages and adds apt source entries, which needs root:" >&2
+    echo "run it as root, or as a user who may use sudo (sudo is not installed or refused)." >&2
+    exit 1
+fi
 export DEBIAN_FRONTEND=noninteractive
+SECONDS=0
 
 # The Windows build cross-compiles its codecs from Debian's source packages, which apt-get source
 # fetches from the source entries of the mirror already configured.
@@ -35,6 +45,12 @@ fi
 
 $sudo apt-get update
 $sudo apt-get install -y --no-install-recommends "${packages[@]}"
+echo "-- packages: $SECONDS s"
 
+SECONDS=0
 ./scripts/build.sh
+echo "-- Release build: $SECONDS s"
+
+SECONDS=0
 ./scripts/build-windows.sh
+echo "-- Windows build: $SECONDS s"

@@ -1,29 +1,60 @@
 #!/usr/bin/env bash
 # Cross-builds the image and audio codecs of the Windows build (libpng, libjpeg-turbo, libogg,
-# libvorbis, FLAC) as static libraries from their Debian source packages into
-# build-windows/deps/prefix. Debian ships no Windows builds of them; zlib comes from
-# libz-mingw-w64-dev. Does nothing when the prefix is up to date with this script.
+# libvorbis, FLAC) as static libraries from their Debian source packages. Debian ships no Windows
+# builds of them; zlib comes from libz-mingw-w64-dev.
+#
+# They are kept outside the clone, in $QUELMA_CACHE_DIR (default ~/.cache/quelma)/windows-deps/, under a
+# key made of this script, the toolchain file, the cross compiler's version and the source versions
+# apt offers, so that a fresh clone on the same machine builds them only when one of these changed.
+# build-windows/deps/prefix links to the prefix in use.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+packages=(libpng1.6 libjpeg-turbo libogg libvorbis flac)
 deps="$PWD/build-windows/deps"
-prefix="$deps/prefix"
-stamp="$prefix/.built-by"
 toolchain="$PWD/cmake/MinGW-w64-x86_64.cmake"
-recipe="$(sha256sum "$0" "$toolchain" | sha256sum | cut -d' ' -f1)"
+cache="${QUELMA_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/quelma}/windows-deps"
+
+source_versions() { # package
+    apt-cache showsrc --only-source "$1" 2>/dev/null | sed -n 's/^Version: //p' | sort -r -V -u
+}
+
+recipe="$({
+    cat scripts/windows-deps.sh "$toolchain"
+    x86_64-w64-mingw32-gcc-posix --version | head -n 1
+    for package in "${packages[@]}"; do
+        echo "$package" $(source_versions "$package")
+    done
+} | sha256sum | cut -d' ' -f1)"
+prefix="$cache/$recipe/prefix"
+stamp="$prefix/.built-by"
+
+link_prefix() {
+    mkdir -p "$deps"
+    if [ "$(readlink "$deps/prefix" 2>/dev/null)" != "$prefix" ]; then
+        rm -rf "$deps/prefix"
+        ln -s "$prefix" "$deps/prefix"
+    fi
+}
+
+# One build at a time per key: another run with the same key waits, then finds the codecs built.
+mkdir -p "$cache"
+exec 9>"$cache/$recipe.lock"
+flock 9
 
 if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$recipe" ]; then
+    link_prefix
     exit 0
 fi
 
-rm -rf "$deps"
-mkdir -p "$deps/src" "$deps/build" "$deps/logs"
+rm -rf "$deps" "$cache/$recipe"
+mkdir -p "$deps/src" "$deps/build" "$deps/logs" "$prefix"
 
 # Fetches one source package, falling back to older versions when the mirror lacks the newest.
 fetch() {
     local package="$1"
     local versions
-    versions="$(apt-cache showsrc --only-source "$package" 2>/dev/null | sed -n 's/^Version: //p' | sort -r -V -u)"
+    versions="$(source_versions "$package")"
     if [ -z "$versions" ]; then
         echo "no source package $package: is a deb-src entry configured (./scripts/setup.sh adds one)?" >&2
         return 1
@@ -38,7 +69,7 @@ fetch() {
     return 1
 }
 
-for package in libpng1.6 libjpeg-turbo libogg libvorbis flac; do
+for package in "${packages[@]}"; do
     fetch "$package"
 done
 
@@ -94,4 +125,5 @@ done
 cp "$(source_of libjpeg-turbo)/jpegint.h" "$prefix/include/"
 
 echo "$recipe" >"$stamp"
+link_prefix
 echo "Windows codecs built into $prefix"

@@ -552,6 +552,64 @@ TEST (MidiStages, ReadALongSystemExclusiveMessageWithoutAllocating)
     EXPECT_EQ ((*midi.cbegin()).numBytes, (int) sizeof (sysex));
 }
 
+// A host may pack thousands of events into one block (a controller drawn at every sample, a MIDI file
+// dropped in). Up to the prepared number nothing is lost and nothing allocated; past it the excess is
+// dropped, but never a note-off, so the held notes still end.
+TEST (MidiStages, ADenseBlockAllocatesNothingAndKeepsItsNoteOffs)
+{
+    struct Case
+    {
+        int events;
+        bool arpeggiator, sysex;
+    };
+
+    const Case cases[]{ { 4096, true, false }, { 4096, false, true }, { 9000, true, true }, { 9000, false, true } };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.events) + " events" + (c.arpeggiator ? ", arpeggiator" : "") +
+                      (c.sysex ? ", SysEx" : ""));
+        auto processor = makeDrySynth();
+        setParameter (*processor, "ARP_ON", c.arpeggiator ? 1.0f : 0.0f);
+        processor->prepareToPlay (48000.0, 512);
+        juce::AudioBuffer<float> buffer (2, 512);
+
+        juce::MidiBuffer midi;
+        midi.addEvent (juce::MidiMessage::noteOn (1, 60, 0.8f), 0);
+        midi.addEvent (juce::MidiMessage::noteOn (2, 64, 0.8f), 0);
+        processor->processBlock (buffer, midi);
+
+        midi.clear();
+        const juce::uint8 sysex[]{ 0xf0, 0x7d, 1, 2, 3, 4, 5, 6, 7, 8, 0xf7 };
+        if (c.sysex)
+            midi.addEvent (sysex, (int) sizeof (sysex), 0);
+        for (int i = (int) midi.getNumEvents(); i < c.events - 2; ++i)
+            midi.addEvent (juce::MidiMessage::controllerEvent (1 + i % 16, 1, i % 128), i * 511 / c.events);
+        midi.addEvent (juce::MidiMessage::noteOff (1, 60), 511);
+        midi.addEvent (juce::MidiMessage::noteOff (2, 64), 511);
+        ASSERT_EQ (midi.getNumEvents(), c.events);
+
+        {
+            ScopedAllocationCounter counter;
+            processor->processBlock (buffer, midi);
+            EXPECT_EQ (counter.count(), 0);
+        }
+
+        float last = 1.0f;
+        for (int i = 0; i < 200; ++i)
+        {
+            midi.clear();
+            processor->processBlock (buffer, midi);
+            last = buffer.getMagnitude (0, 0, 512);
+        }
+
+        EXPECT_LT (last, 1.0e-5f);
+        EXPECT_TRUE (processor->arpHeldNotes.empty());
+        for (int i = 0; i < processor->synth.getNumVoices(); ++i)
+            EXPECT_FALSE (processor->synth.getVoice (i)->isVoiceActive());
+    }
+}
+
 TEST (Arpeggiator, SwitchingItOnOrOffSilencesAtOnceAndLeavesNoNoteBehind)
 {
     for (const bool mono : { false, true })

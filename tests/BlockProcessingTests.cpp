@@ -356,3 +356,53 @@ TEST (BlockProcessing, NoteAfterASilencingSwitchStartsFromSilence)
     EXPECT_GT (sustained, 0.05f);
     EXPECT_LT (peak (out, 0, noteStart, 48), sustained * 0.02f);
 }
+
+// A host may pass blocks of no samples; keys played on the on-screen keyboard meanwhile wait for the
+// next block with samples instead of being lost, so no note is left hanging or never starts.
+TEST (BlockProcessing, OnScreenKeysDuringZeroLengthBlocksReachTheNextBlock)
+{
+    struct Case
+    {
+        const char* name;
+        bool pressInEmptyBlock;
+    };
+
+    for (const Case c :
+         { Case{ "pressed and released in empty blocks", true }, Case{ "released in an empty block", false } })
+    {
+        SCOPED_TRACE (c.name);
+        auto processor = makeDrySynth();
+        processor->prepareToPlay (48000.0, 512);
+        juce::AudioBuffer<float> empty (2, 0), block (2, 512);
+        juce::MidiBuffer midi;
+
+        const auto run = [&] (juce::AudioBuffer<float>& buffer)
+        {
+            midi.clear();
+            processor->processBlock (buffer, midi);
+        };
+
+        processor->keyboardState.noteOn (1, 60, 0.8f);
+        run (c.pressInEmptyBlock ? empty : block);
+        juce::Thread::sleep (5);
+        processor->keyboardState.noteOff (1, 60, 0.0f);
+        run (empty);
+
+        float first = 0.0f, last = 0.0f;
+        for (int i = 0; i < 200; ++i)
+        {
+            run (block);
+            const float level = block.getMagnitude (0, 0, 512);
+            if (i < 4)
+                first = juce::jmax (first, level);
+            last = level;
+        }
+
+        if (c.pressInEmptyBlock)
+            EXPECT_GT (first, 0.01f);
+        EXPECT_LT (last, 1.0e-5f);
+
+        for (int i = 0; i < processor->synth.getNumVoices(); ++i)
+            EXPECT_FALSE (processor->synth.getVoice (i)->isVoiceActive());
+    }
+}

@@ -193,6 +193,42 @@ TEST (EffectsRack, ChorusSurvivesBlocksLongerThanPreparedAndOddBuffers)
     EXPECT_TRUE (allFinite (mono));
 }
 
+// Audio left in an effect when it was switched off never comes back when it is switched on again,
+// whether the effect's own switch or the rack's did it.
+TEST (EffectsRack, AnEffectSwitchedBackOnStartsFromSilence)
+{
+    constexpr int blockSize = 512;
+    const int offAt = 20 * blockSize, onAt = 150 * blockSize; // 0.21 s and 1.6 s
+
+    for (const char* effect : { "CHORUS_ON", "DELAY_ON", "REVERB_ON" })
+        for (const char* toggled : { effect, "FX_RACK_ON" })
+        {
+            SCOPED_TRACE (juce::String (effect) + " by " + toggled);
+            auto processor = makeDrySynth();
+            setParameter (*processor, "FX_RACK_ON", 1.0f);
+            for (auto* id : { "CHORUS_ON", "DELAY_ON", "REVERB_ON" })
+                setParameter (*processor, id, 0.0f);
+            setParameter (*processor, effect, 1.0f);
+            setParameter (*processor, "A_RELEASE", 0.05f);
+
+            RenderOptions options;
+            options.blockSize = blockSize;
+            options.beforeBlock = [&] (juce::int64 start, juce::MidiBuffer&)
+            {
+                if (start == offAt)
+                    setParameter (*processor, toggled, 0.0f);
+                else if (start == onAt)
+                    setParameter (*processor, toggled, 1.0f);
+            };
+
+            // The note is still held when the effect goes off, and long gone when it comes back.
+            const auto out = render (*processor, { { 0.0, 60, 0.9f }, { 0.25, 60, 0.0f } }, 2.5, options);
+            EXPECT_GT (peak (out, 0, offAt - 2048, 2048), 0.01f);
+            EXPECT_LT (peak (out, 0, onAt - 4800, 4800), 1.0e-6f);
+            EXPECT_LT (peak (out, 0, onAt), 1.0e-6f);
+        }
+}
+
 TEST (MasterStage, SoftClipShapesOnlyAboveTheThreshold)
 {
     struct Case

@@ -280,6 +280,21 @@ TEST (MonoPath, WithoutGlideANewKeySoundsAtOnceAndANoteAfterSilenceNeverGlides)
     }
 }
 
+// A glide cut short by the release must not carry on into the next note played from silence.
+TEST (MonoPath, ANoteAfterSilenceEndsAGlideLeftUnfinished)
+{
+    auto processor = makeMonoSine();
+    setParameter (*processor, "GLIDE", 2.0f);
+    setParameter (*processor, "A_RELEASE", 0.01f);
+    const double t0 = blockTime (10), release = blockTime (20), next = blockTime (40);
+    const auto out = render (
+        *processor, { on (0.0, 57), on (t0, 69), off (release, 57), off (release, 69), on (next, 45) }, next + 2.2);
+
+    EXPECT_LT (levelAt (out, next - 0.05), 1.0e-4f);
+    for (const double after : { 0.05, 0.5, 1.0, 1.5, 2.0 })
+        EXPECT_NEAR (noteAt (out, next + after), 45.0, 0.05) << after << " s after the note";
+}
+
 TEST (MonoPath, AHostPanicReleasesTheHeldNote)
 {
     for (const int controller : { 123, 120 })

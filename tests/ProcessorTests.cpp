@@ -1,4 +1,4 @@
-#include "TestSupport.h"
+#include "OneShotTestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -111,4 +111,81 @@ TEST (Processor, NoteDivisionsMapToBeats)
 
     EXPECT_DOUBLE_EQ (noteDivisionBeats (-3), 4.0);
     EXPECT_DOUBLE_EQ (noteDivisionBeats (9), 0.25);
+}
+
+// Whatever value a host, a modulator or a state leaves in any parameter, the instrument keeps playing:
+// a note sounds while the bad value is in place, and a note after the value is put back sounds as it
+// would have without it.
+TEST (Processor, EveryParameterSurvivesNonFiniteAndOutOfRangeValues)
+{
+    constexpr double rate = 48000.0;
+    TemporaryFolder folder;
+    const auto sampleFile = folder.file ("tone.wav");
+    ASSERT_TRUE (writeSampleFile (sampleFile, sineWave (1, 96000, 220.0, rate, 0.5f), rate, 32));
+
+    // Both engines and the effects run, with the delay on its own time.
+    const auto makeProcessor = [&]
+    {
+        auto processor = std::make_unique<QUELMAAudioProcessor>();
+        setParameter (*processor, "ENGINE_MODE", 2.0f);
+        setParameter (*processor, "DELAY_SYNC", 0.0f);
+        setParameter (*processor, "SAMPLE_LOOP", 1.0f);
+        EXPECT_TRUE (processor->loadOneShot (sampleFile));
+        return processor;
+    };
+
+    constexpr int blockSize = 240;
+    constexpr int restoreAt = 4800; // 0.1 s, a block boundary
+    const std::vector<NoteEvent> notes{ { 0.0, 60, 0.8f }, { 0.1, 60, 0.0f }, { 0.6, 64, 0.8f } };
+    const int measureStart = (int) (0.8 * rate), measureLength = (int) (0.2 * rate);
+
+    const auto play = [&] (QUELMAAudioProcessor& processor, std::atomic<float>* raw, float bad)
+    {
+        const float saved = raw != nullptr ? raw->load() : 0.0f;
+        RenderOptions options;
+        options.sampleRate = rate;
+        options.blockSize = blockSize;
+        options.beforeBlock = [&] (juce::int64 start, juce::MidiBuffer&)
+        {
+            if (raw != nullptr && start == 0)
+                raw->store (bad);
+            else if (raw != nullptr && start == restoreAt)
+                raw->store (saved);
+        };
+        return render (processor, notes, 1.0, options);
+    };
+
+    const auto reference = play (*makeProcessor(), nullptr, 0.0f);
+    const float referenceLevel = rms (reference, 0, measureStart, measureLength);
+    ASSERT_GT (referenceLevel, 0.01f);
+
+    const auto listed = makeProcessor();
+    int parametersTried = 0;
+    for (auto* parameter : listed->getParameters())
+    {
+        auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (parameter);
+        ASSERT_NE (ranged, nullptr);
+        const auto id = ranged->getParameterID();
+        const auto& range = ranged->getNormalisableRange();
+        const float span = range.end - range.start;
+        ++parametersTried;
+
+        const float badValues[]{ std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                                 -std::numeric_limits<float>::infinity(), range.end + 1.0e6f * span,
+                                 range.start - 1.0e6f * span };
+
+        for (const float bad : badValues)
+        {
+            SCOPED_TRACE (id + " = " + juce::String (bad));
+            auto processor = makeProcessor();
+            const auto audio = play (*processor, processor->parameters.getRawParameterValue (id), bad);
+
+            ASSERT_TRUE (allFinite (audio));
+            const float level = rms (audio, 0, measureStart, measureLength);
+            EXPECT_NEAR (juce::Decibels::gainToDecibels (level, -200.0f),
+                         juce::Decibels::gainToDecibels (referenceLevel), 3.0);
+        }
+    }
+
+    EXPECT_EQ (parametersTried, 99);
 }

@@ -434,6 +434,65 @@ TEST_F (SamplerTest, SynthModeStopsSampleVoicesAndANewSampleSilencesThem)
     EXPECT_EQ (activeSampleVoices (*processor), 0);
 }
 
+// A held, looping sample stops on a host's panic and on an engine reset, as the synth does: All Notes
+// Off releases every voice as a note-off would, All Sound Off and the reset cut them at once.
+TEST_F (SamplerTest, PanicAndEngineResetStopEveryVoice)
+{
+    load (sineWave (1, sampleAt (1.0), 480.0, rate, 0.5f));
+    set ("SAMPLE_LOOP", 1.0f);
+    // In HYBRID the synth stays silent, so that only the sampler is heard.
+    for (const auto* id : { "OSC1_ON", "OSC2_ON" })
+        set (id, 0.0f);
+    set ("SUB_LEVEL", 0.0f);
+
+    enum class Stop
+    {
+        allNotesOff,
+        allSoundOff,
+        engineReset
+    };
+    const int stopAt = 40 * 512;
+    const int releaseLength = sampleAt (0.012);
+
+    for (const float mode : { 1.0f, 2.0f })
+        for (const bool mono : { false, true })
+            for (const auto stop : { Stop::allNotesOff, Stop::allSoundOff, Stop::engineReset })
+            {
+                SCOPED_TRACE (juce::String (mode == 1.0f ? "SAMPLE" : "HYBRID") + (mono ? " mono" : " poly") +
+                              ", stop " + juce::String ((int) stop));
+                set ("ENGINE_MODE", mode);
+                set ("MONO_MODE", mono ? 1.0f : 0.0f);
+
+                RenderOptions options;
+                options.beforeBlock = [&] (juce::int64 start, juce::MidiBuffer& midi)
+                {
+                    if (start != stopAt)
+                        return;
+                    if (stop == Stop::engineReset)
+                        processor->requestEngineReset();
+                    else
+                        midi.addEvent (juce::MidiMessage::controllerEvent (3, stop == Stop::allNotesOff ? 123 : 120, 0),
+                                       0);
+                };
+
+                const auto audio = play ({ { 0.0, 60, 1.0f }, { 0.0, 67, 1.0f } }, 1.0, options);
+                EXPECT_GT (peak (audio, 0, stopAt - 2048, 2048), 0.1f);
+
+                if (stop == Stop::allNotesOff)
+                {
+                    EXPECT_GT (peak (audio, 0, stopAt, releaseLength / 2), 0.05f);
+                    EXPECT_LT (peak (audio, 0, stopAt + 2 * releaseLength), 1.0e-6f);
+                }
+                else
+                {
+                    EXPECT_LT (peak (audio, 0, stopAt), 1.0e-6f);
+                }
+
+                EXPECT_EQ (activeSampleVoices (*processor), 0);
+                EXPECT_EQ (processor->numSampleHeldNotes, 0);
+            }
+}
+
 TEST_F (SamplerTest, RendersWithoutAllocating)
 {
     load (sineWave (2, sampleAt (0.5), 300.0, rate, 0.4f));

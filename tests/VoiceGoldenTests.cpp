@@ -87,8 +87,8 @@ juce::AudioBuffer<float> fullModMatrixInPieces()
     // Prepared for 128 samples and rendered in blocks of 300 at 44.1 kHz.
     VoiceRig rig (44100.0, 128);
     auto& p = rig.patch;
-    const int sources[] { 0, 1, 2, 1 };
-    const float amounts[] { 0.7f, -0.5f, 0.8f, 0.9f };
+    const int sources[]{ 0, 1, 2, 1 };
+    const float amounts[]{ 0.7f, -0.5f, 0.8f, 0.9f };
     for (int slot = 0; slot < 4; ++slot)
     {
         p.modSources[slot] = sources[slot];
@@ -126,10 +126,109 @@ juce::AudioBuffer<float> movingParameters()
                        });
 }
 
-const GoldenScene scenes[] {
-    { "default patch, one note", defaultPatchOneNote },  { "wide unison, two notes", wideUnisonTwoNotes },
-    { "mono glide with vibrato", monoGlideWithVibrato }, { "full mod matrix in pieces", fullModMatrixInPieces },
+// Five voices for seven notes, started, released and stolen in the middle of blocks.
+juce::AudioBuffer<float> notesStartedAndStolenMidBlock()
+{
+    VoiceRig rig (48000.0, 512, 5);
+    auto& p = rig.patch;
+    p.unisonVoices = 2;
+    p.ampRelease = 0.05f;
+    p.noiseLevel = 0.1f;
+    return rig.render (goldenLength, { { 37, 48, 100 },
+                                       { 200, 55, 90 },
+                                       { 333, 60, 110 },
+                                       { 333, 64, 60 },
+                                       { 611, 67, 127 },
+                                       { 700, 55, 0 },
+                                       { 901, 71, 80 },
+                                       { 1100, 48, 0 },
+                                       { 1234, 74, 100 },
+                                       { 1601, 60, 0 },
+                                       { 1750, 43, 70 } });
+}
+
+// Three voices sounding while the unison count moves between one and seven.
+juce::AudioBuffer<float> unisonCountsTogether()
+{
+    VoiceRig rig (48000.0, 256, 3);
+    auto& p = rig.patch;
+    p.detune = 0.5f;
+    p.spread = 0.9f;
+    p.osc1Wave = 1;
+    p.osc2Wave = 2;
+    p.drive = 0.4f;
+    return rig.render (goldenLength, { { 0, 50, 100 }, { 300, 57, 80 }, { 700, 62, 120 }, { 1500, 50, 0 } }, 0,
+                       [&] (int start)
+                       {
+                           static constexpr int counts[]{ 1, 4, 7, 2, 5, 3, 6, 7 };
+                           p.unisonVoices = counts[(start / 256) % 8];
+                       });
+}
+
+// A mono voice gliding across several blocks, turned back halfway, then gliding without legato.
+juce::AudioBuffer<float> monoGlideAcrossBlocks()
+{
+    VoiceRig rig;
+    auto& p = rig.patch;
+    p.unisonVoices = 2;
+    p.osc2Wave = 0;
+    p.coreAmount = 0.5f;
+    auto& voice = rig.voice();
+    p.applyTo (voice);
+
+    juce::AudioBuffer<float> out (2, goldenLength);
+    out.clear();
+    voice.startMonoNote (48, 0.8f, true, 0.0f);
+    voice.renderVoice (out, 0, 200, true);
+    voice.startMonoNote (60, 0.8f, true, 0.02f);
+    for (int start = 200; start < 800; start += 150)
+    {
+        p.applyTo (voice);
+        voice.renderVoice (out, start, 150, true);
+    }
+    voice.startMonoNote (53, 0.6f, true, 0.015f);
+    voice.renderVoice (out, 800, 500, true);
+    voice.startMonoNote (65, 1.0f, false, 0.01f);
+    voice.renderVoice (out, 1300, 400, true);
+    voice.releaseEnvelopes();
+    voice.renderVoice (out, 1700, goldenLength - 1700, true);
+    return out;
+}
+
+// Each matrix destination driven by all three sources at once; two notes of different velocity.
+template <int destination> juce::AudioBuffer<float> matrixRoutesTo()
+{
+    VoiceRig rig (48000.0, 512, 2);
+    auto& p = rig.patch;
+    const float amounts[]{ 0.6f, -0.45f, 0.7f, 0.0f };
+    for (int slot = 0; slot < 4; ++slot)
+    {
+        p.modSources[slot] = slot % 3;
+        p.modDestinations[slot] = destination;
+        p.modAmounts[slot] = amounts[slot];
+    }
+    p.lfo1RateHz = 11.0f;
+    p.lfo2RateHz = 7.0f;
+    p.unisonVoices = 3;
+    p.resonance = 0.5f;
+    p.cutoffHz = 2000.0f;
+    p.drive = 0.3f;
+    return rig.render (goldenLength, { { 0, 57, 40 }, { 100, 64, 120 } });
+}
+
+const GoldenScene scenes[]{
+    { "default patch, one note", defaultPatchOneNote },
+    { "wide unison, two notes", wideUnisonTwoNotes },
+    { "mono glide with vibrato", monoGlideWithVibrato },
+    { "full mod matrix in pieces", fullModMatrixInPieces },
     { "moving parameters", movingParameters },
+    { "notes started and stolen mid-block", notesStartedAndStolenMidBlock },
+    { "unison counts together", unisonCountsTogether },
+    { "mono glide across blocks", monoGlideAcrossBlocks },
+    { "matrix routes to cutoff", matrixRoutesTo<0> },
+    { "matrix routes to pitch", matrixRoutesTo<1> },
+    { "matrix routes to level", matrixRoutesTo<2> },
+    { "matrix routes to core", matrixRoutesTo<3> },
 };
 
 // clang-format off

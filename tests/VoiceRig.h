@@ -1,9 +1,10 @@
 #pragma once
 
 // Drives QuelmaVoice objects directly, the way block processing does: a patch of the 36 values
-// pushed before every block, notes through a juce::Synthesiser or the mono calls.
+// pushed before every block, notes through the instrument's synthesiser or the mono calls.
 
 #include "TestSupport.h"
+#include "engine/QuelmaSynthesiser.h"
 #include "engine/QuelmaVoice.h"
 
 #include <algorithm>
@@ -30,9 +31,9 @@ struct VoicePatch
     float detune = 0.18f, spread = 0.55f;
     float lfo1RateHz = 1.0f, lfo1Amount = 0.0f, lfo2RateHz = 5.0f, lfo2Amount = 0.0f;
     float coreAmount = 0.25f;
-    int modSources[4] { 0, 1, 2, 0 };
-    int modDestinations[4] { 0, 1, 2, 3 };
-    float modAmounts[4] {};
+    int modSources[4]{ 0, 1, 2, 0 };
+    int modDestinations[4]{ 0, 1, 2, 3 };
+    float modAmounts[4]{};
 
     // One sine on oscillator 1 at full level through an open, flat filter and a square envelope:
     // the voice's plain gain staging, with nothing else sounding.
@@ -129,7 +130,7 @@ public:
     }
 
     VoicePatch patch;
-    juce::Synthesiser synth;
+    QuelmaSynthesiser synth;
     long long allocations = 0; // made while parameters were pushed and blocks rendered
     double sampleRate;
     int blockSize;
@@ -190,7 +191,7 @@ inline double referenceCoreCurve (double drive, double core, double x)
 inline double referenceHarmonic (double drive, double core, double amplitude, int h)
 {
     constexpr int n = 4096;
-    double re[2] {}, im[2] {};
+    double re[2]{}, im[2]{};
     for (int i = 0; i < n; ++i)
     {
         const double theta = juce::MathConstants<double>::twoPi * i / n;
@@ -203,5 +204,8 @@ inline double referenceHarmonic (double drive, double core, double amplitude, in
     return std::hypot (re[1], im[1]) / std::hypot (re[0], im[0]);
 }
 
-inline double midiHz (double note) { return 440.0 * std::pow (2.0, (note - 69.0) / 12.0); }
+inline double midiHz (double note)
+{
+    return 440.0 * std::pow (2.0, (note - 69.0) / 12.0);
+}
 } // namespace quelma::test

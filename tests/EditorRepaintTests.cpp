@@ -126,20 +126,6 @@ Comparison compare (const juce::Image& screen, const juce::Image& full, const ju
     return result;
 }
 
-void saveForLooking (const juce::Image& image, const juce::String& name)
-{
-    const auto folder = juce::SystemStats::getEnvironmentVariable ("QUELMA_SNAPSHOT_DIR", {});
-    if (folder.isEmpty() || ! juce::File::isAbsolutePath (folder))
-        return;
-
-    const auto file = juce::File (folder).getChildFile (name + ".png");
-    file.getParentDirectory().createDirectory();
-    file.deleteFile();
-    juce::FileOutputStream stream (file);
-    if (stream.openedOk())
-        juce::PNGImageFormat().writeImageToStream (image, stream);
-}
-
 void fillScope (QUELMAAudioProcessor& processor, float amplitude, float frequency)
 {
     for (int i = 0; i < 2048; ++i)
@@ -205,8 +191,8 @@ TEST (EditorRepaint, PartialRepaintsAddUpToAFullRepaint)
 
             if (! comparison.differing.isEmpty())
             {
-                saveForLooking (screen, "repaint-partial-" + juce::String (checks));
-                saveForLooking (full, "repaint-full-" + juce::String (checks));
+                saveSnapshot (screen, "repaint-partial-" + juce::String (checks));
+                saveSnapshot (full, "repaint-full-" + juce::String (checks));
             }
             ++checks;
         }

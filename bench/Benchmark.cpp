@@ -1,6 +1,7 @@
 // Renders fixed scenes through the instrument, single-threaded, and prints how much faster than
 // real time each one runs. It measures; it does not judge.
 
+#include "EditorBenchmark.h"
 #include "harness/RenderHarness.h"
 #include "presets/FactoryPresets.h"
 
@@ -147,6 +148,10 @@ int main (int argc, char** argv)
 {
     // An optional argument keeps only the scenes whose name contains it (for profiling one scene).
     const juce::String only = argc > 1 ? juce::String (argv[1]) : juce::String();
+    const bool measureEditor = only.isEmpty() || juce::String ("editor").contains (only);
+    std::unique_ptr<quelma::bench::EditorDisplay> display;
+    if (measureEditor)
+        display = std::make_unique<quelma::bench::EditorDisplay>();
 
     juce::ScopedJuceInitialiser_GUI juce;
 
@@ -194,5 +199,11 @@ int main (int argc, char** argv)
             runScene (scene);
 
     sampleFile.deleteFile();
+
+    if (display != nullptr && display->isReady())
+        quelma::bench::runEditorBenchmark();
+    else if (measureEditor)
+        std::printf ("editor: no display (set DISPLAY, or install Xvfb)\n");
+
     return 0;
 }

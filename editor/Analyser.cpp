@@ -14,6 +14,27 @@ juce::Colour themed (juce::uint32 argb)
 {
     return themedColour (juce::Colour (argb));
 }
+
+// The strip's plotting band inside its frame.
+float plotHeight (juce::Rectangle<float> area)
+{
+    return juce::jmax (area.getHeight() - 6.0f, 0.0f);
+}
+
+float barHeight (float height, float level)
+{
+    return juce::jmax (height * level, 1.0f);
+}
+
+bool peakShown (float peak)
+{
+    return peak > 0.03f;
+}
+
+float scopeValue (float sample)
+{
+    return juce::jlimit (-1.0f, 1.0f, sample * 1.6f);
+}
 } // namespace
 
 void QUELMAAudioProcessorEditor::updateAnalyser()
@@ -80,12 +101,12 @@ void QUELMAAudioProcessorEditor::drawAnalyser (juce::Graphics& g, juce::Rectangl
     g.setColour (themed (0xff26364c));
     g.drawRoundedRectangle (area, 6.0f, 1.0f);
 
-    const bool silent = audioProcessor.outputPeakLeft.load() + audioProcessor.outputPeakRight.load() < 0.0005f;
+    const bool silent = outputIsSilent();
 
     const auto left = x + 6.0f;
     const auto top = y + 3.0f;
     const auto width = juce::jmax (w - 12.0f, 0.0f);
-    const auto height = juce::jmax (h - 6.0f, 0.0f);
+    const auto height = plotHeight (area);
     const auto bottom = top + height;
 
     if (! analyserShowsScope)
@@ -97,7 +118,7 @@ void QUELMAAudioProcessorEditor::drawAnalyser (juce::Graphics& g, juce::Rectangl
         for (int i = 0; i < numBands; ++i)
         {
             const auto bx = left + pitch * (float) i;
-            const auto bh = juce::jmax (height * bandLevels[i], 1.0f);
+            const auto bh = barHeight (height, bandLevels[i]);
             const auto colour = cyan.interpolatedWith (purple, (float) i / 63.0f);
 
             g.setColour (colour.withAlpha ((juce::uint8) 51));
@@ -105,7 +126,7 @@ void QUELMAAudioProcessorEditor::drawAnalyser (juce::Graphics& g, juce::Rectangl
             g.setColour (colour.withAlpha ((juce::uint8) 242));
             g.fillRoundedRectangle (bx, bottom - bh, barWidth, bh, 1.0f);
 
-            if (bandPeaks[i] > 0.03f)
+            if (peakShown (bandPeaks[i]))
             {
                 g.setColour (primaryTextColour().withAlpha ((juce::uint8) 191));
                 g.fillRect (bx, bottom - height * bandPeaks[i] - 1.0f, barWidth, 1.2f);
@@ -121,7 +142,7 @@ void QUELMAAudioProcessorEditor::drawAnalyser (juce::Graphics& g, juce::Rectangl
         for (int i = 0; i < scopeLength; ++i)
         {
             const juce::Point<float> point (left + (float) i * width / (float) (scopeLength - 1),
-                                            mid - juce::jlimit (-1.0f, 1.0f, scopeSnapshot[i] * 1.6f) * amp);
+                                            mid - scopeValue (scopeSnapshot[i]) * amp);
             if (i == 0)
                 trace.startNewSubPath (point);
             else
@@ -150,6 +171,33 @@ void QUELMAAudioProcessorEditor::drawAnalyser (juce::Graphics& g, juce::Rectangl
     }
 }
 
+bool QUELMAAudioProcessorEditor::outputIsSilent() const
+{
+    return audioProcessor.outputPeakLeft.load() + audioProcessor.outputPeakRight.load() < 0.0005f;
+}
+
+// What drawAnalyser draws from, as it draws it: a band below one unit shows as the same one-unit bar.
+void QUELMAAudioProcessorEditor::collectAnalyserInputs (std::vector<float>& values) const
+{
+    values.push_back (analyserShowsScope ? 1.0f : 0.0f);
+    values.push_back (outputIsSilent() ? 1.0f : 0.0f);
+
+    if (analyserShowsScope)
+    {
+        for (auto sample : scopeSnapshot)
+            values.push_back (scopeValue (sample));
+        return;
+    }
+
+    const auto height = plotHeight (analyserArea);
+
+    for (int i = 0; i < numBands; ++i)
+    {
+        values.push_back (barHeight (height, bandLevels[i]));
+        values.push_back (peakShown (bandPeaks[i]) ? bandPeaks[i] : 0.0f);
+    }
+}
+
 void QUELMAAudioProcessorEditor::mouseDown (const juce::MouseEvent& event)
 {
     const auto canvas = getCanvasTransform();
@@ -160,6 +208,6 @@ void QUELMAAudioProcessorEditor::mouseDown (const juce::MouseEvent& event)
     if (analyserArea.contains (designPoint))
     {
         analyserShowsScope = ! analyserShowsScope;
-        repaint();
+        repaintPart (Part::analyser);
     }
 }

@@ -176,4 +176,7 @@ void QUELMAAudioProcessorEditor::resized()
     // The header paints the logo and the credit line itself.
     setBoundsScaled (titleLabel, 0, 0, 0, 0);
     setBoundsScaled (creditLabel, 0, 0, 0, 0);
+
+    // Every part of the window moved: the ticks repaint only what changes, so the whole is repainted here.
+    repaint();
 }

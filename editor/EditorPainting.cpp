@@ -39,37 +39,59 @@ void QUELMAAudioProcessorEditor::paint (juce::Graphics& g)
     const auto canvas = getCanvasTransform();
     const auto toWindow = juce::AffineTransform::scale (canvas.scale).translated (canvas.offX, canvas.offY);
 
+    // A repaint of a few parts draws only those; the backdrop is a copy of the clipped pixels.
+    std::array<bool, (size_t) Part::count> inClip{};
+    for (size_t i = 0; i < inClip.size(); ++i)
+        inClip[i] = g.clipRegionIntersects (getPartWindowBounds ((Part) i));
+    const auto shows = [&inClip] (Part part) { return inClip[(size_t) part]; };
+
     drawBackdrop (g, toWindow);
     g.addTransform (toWindow);
 
-    drawAnalyser (g, analyserArea);
+    if (shows (Part::analyser))
+        drawAnalyser (g, getPartArea (Part::analyser));
 
-    drawOscillatorDisplay (g, { 30.0f, 188.0f, 200.0f, 42.0f }, (int) getRawParameter ("OSC1_WAVE"), 1);
-    drawOscillatorDisplay (g, { 250.0f, 188.0f, 200.0f, 42.0f }, (int) getRawParameter ("OSC2_WAVE"), 2);
+    if (shows (Part::oscillator1))
+        drawOscillatorDisplay (g, getPartArea (Part::oscillator1), (int) getRawParameter ("OSC1_WAVE"), 1);
+    if (shows (Part::oscillator2))
+        drawOscillatorDisplay (g, getPartArea (Part::oscillator2), (int) getRawParameter ("OSC2_WAVE"), 2);
 
-    drawEnvelopeDisplay (g, { 495.0f, 196.0f, 265.0f, 60.0f }, false);
-    drawEnvelopeDisplay (g, { 495.0f, 349.0f, 265.0f, 60.0f }, true);
-    drawFilterResponse (g, { 808.0f, 188.0f, 214.0f, 96.0f });
+    if (shows (Part::ampEnvelope))
+        drawEnvelopeDisplay (g, getPartArea (Part::ampEnvelope), false);
+    if (shows (Part::filterEnvelope))
+        drawEnvelopeDisplay (g, getPartArea (Part::filterEnvelope), true);
+    if (shows (Part::filterResponse))
+        drawFilterResponse (g, getPartArea (Part::filterResponse));
 
-    juce::Path line;
-    for (int j = 0; j < 48; ++j)
+    if (shows (Part::levelHistory))
     {
-        const juce::Point<float> point (1399.0f + (float) j / 47.0f * 84.0f, 302.0f - levelHistory[j] * 20.0f);
-        if (j == 0)
-            line.startNewSubPath (point);
-        else
-            line.lineTo (point);
+        juce::Path line;
+        for (int j = 0; j < 48; ++j)
+        {
+            const juce::Point<float> point (1399.0f + (float) j / 47.0f * 84.0f, 302.0f - levelHistory[j] * 20.0f);
+            if (j == 0)
+                line.startNewSubPath (point);
+            else
+                line.lineTo (point);
+        }
+        g.setGradientFill (gradient (themed (0xff24c9ff), 1394.0f, 292.0f, themed (0xffc76cff), 1488.0f, 292.0f));
+        g.strokePath (line, juce::PathStrokeType (1.2f));
     }
-    g.setGradientFill (gradient (themed (0xff24c9ff), 1394.0f, 292.0f, themed (0xffc76cff), 1488.0f, 292.0f));
-    g.strokePath (line, juce::PathStrokeType (1.2f));
 
-    drawLevelMeter (g, { 1510.0f, 218.0f, 8.0f, 82.0f }, levelLeft);
-    drawLevelMeter (g, { 1526.0f, 218.0f, 8.0f, 82.0f }, levelRight);
+    if (shows (Part::levelMeters))
+    {
+        const auto meters = getPartArea (Part::levelMeters);
+        drawLevelMeter (g, meters.withWidth (8.0f), levelLeft);
+        drawLevelMeter (g, meters.withTrimmedLeft (16.0f), levelRight);
+    }
 
-    drawLfoDisplay (g, { 25.0f, 550.0f, 200.0f, 54.0f }, 1);
-    drawLfoDisplay (g, { 265.0f, 550.0f, 200.0f, 54.0f }, 2);
+    if (shows (Part::lfo1))
+        drawLfoDisplay (g, getPartArea (Part::lfo1), 1);
+    if (shows (Part::lfo2))
+        drawLfoDisplay (g, getPartArea (Part::lfo2), 2);
 
-    drawSampleWaveform (g, { 808.0f, 842.0f, 430.0f, 60.0f });
+    if (shows (Part::sampleWaveform))
+        drawSampleWaveform (g, getPartArea (Part::sampleWaveform));
 }
 
 void QUELMAAudioProcessorEditor::drawBackdrop (juce::Graphics& g, const juce::AffineTransform& toWindow)
@@ -79,21 +101,22 @@ void QUELMAAudioProcessorEditor::drawBackdrop (juce::Graphics& g, const juce::Af
     const auto height = juce::roundToInt ((float) getHeight() * pixelScale);
     const bool light = lightTheme.load();
 
-    auto& cache = backdropCache;
-    const bool current = cache.image.isValid() && cache.width == width && cache.height == height &&
-                         cache.pixelScale == pixelScale && cache.light == light && cache.themeBlend == themeBlend &&
-                         cache.artPanelDark == artPanelDarkImage && cache.artPanelLight == artPanelLightImage &&
-                         cache.logo == logoImage;
-
-    if (! current)
+    if (width <= 0 || height <= 0 || ! std::isfinite (pixelScale))
     {
-        if (width <= 0 || height <= 0 || ! std::isfinite (pixelScale))
-        {
-            juce::Graphics::ScopedSaveState state (g);
-            paintBackdrop (g, toWindow);
-            return;
-        }
+        juce::Graphics::ScopedSaveState state (g);
+        paintBackdrop (g, toWindow);
+        return;
+    }
 
+    const auto toPixels = toWindow.scaled (pixelScale);
+    auto& cache = backdropCache;
+    const bool sameLayout = cache.image.isValid() && cache.width == width && cache.height == height &&
+                            cache.pixelScale == pixelScale && cache.light == light &&
+                            cache.artPanelDark == artPanelDarkImage && cache.artPanelLight == artPanelLightImage &&
+                            cache.logo == logoImage;
+
+    if (! sameLayout)
+    {
         cache = { juce::Image (juce::Image::RGB, width, height, false),
                   width,
                   height,
@@ -104,17 +127,26 @@ void QUELMAAudioProcessorEditor::drawBackdrop (juce::Graphics& g, const juce::Af
                   artPanelLightImage,
                   logoImage };
         juce::Graphics imageGraphics (cache.image);
-        imageGraphics.addTransform (juce::AffineTransform::scale (pixelScale));
-        paintBackdrop (imageGraphics, toWindow);
+        paintBackdrop (imageGraphics, toPixels);
+    }
+    else if (cache.themeBlend != themeBlend)
+    {
+        // Only the art panel cross-fades: its pixels alone are drawn again.
+        cache.themeBlend = themeBlend;
+        juce::Graphics imageGraphics (cache.image);
+        imageGraphics.reduceClipRegion (
+            getPartDesignBounds (Part::artPanel).transformedBy (toPixels).getSmallestIntegerContainer());
+        paintBackdrop (imageGraphics, toPixels);
     }
 
     g.drawImageTransformed (cache.image, juce::AffineTransform::scale (1.0f / pixelScale));
 }
 
-void QUELMAAudioProcessorEditor::paintBackdrop (juce::Graphics& g, const juce::AffineTransform& toWindow)
+// The backdrop up to the header box, everything the art panel is drawn over.
+void QUELMAAudioProcessorEditor::paintBackdropBehindArt (juce::Graphics& g, const juce::AffineTransform& toPixels)
 {
-    g.fillAll (themed (0xff010204));
-    g.addTransform (toWindow);
+    juce::Graphics::ScopedSaveState state (g);
+    g.addTransform (toPixels);
 
     {
         auto background = gradient (themed (0xff020408), 0.0f, 0.0f, themed (0xff0a1017), 0.0f, 1000.0f);
@@ -189,40 +221,62 @@ void QUELMAAudioProcessorEditor::paintBackdrop (juce::Graphics& g, const juce::A
         g.drawText ("HYBRID SYNTHESIZER", juce::Rectangle<float> (208.0f, 50.0f, 108.0f, 14.0f),
                     juce::Justification::centred, true);
     }
+}
+
+// The art panel's images are drawn in pixels, pre-scaled for the place they fill, so that they are
+// only copied; the frame around them is drawn on the design canvas like the rest.
+void QUELMAAudioProcessorEditor::paintArtPanel (juce::Graphics& g, const juce::AffineTransform& toPixels)
+{
+    const auto artArea = getPartArea (Part::artPanel);
+    const auto panel = artArea.reduced (6.0f);
 
     {
-        const juce::Rectangle<float> artArea (1592.0f, 8.0f, 304.0f, 976.0f);
-        const auto panel = artArea.reduced (6.0f);
+        juce::Graphics::ScopedSaveState state (g);
+        juce::Path clip;
+        clip.addRoundedRectangle (panel, 16.0f);
+        g.reduceClipRegion (clip, toPixels);
+        g.setColour (juce::Colour (0xff06080c));
+        g.fillRect (panel.transformedBy (toPixels));
 
-        auto drawImageFaded = [&g, artArea] (const juce::Image& image, float opacity)
+        const auto pixels = panel.transformedBy (toPixels).getSmallestIntegerContainer();
+        const auto target = artArea.toNearestInt().toFloat();
+
+        // Scaled to cover the whole art area with its proportions kept, centred; the clip cuts the overflow.
+        auto drawImageFaded = [&] (const juce::Image& image, PrescaledImage& scaled, float opacity)
         {
             if (! image.isValid() || opacity <= 0.001f)
                 return;
 
+            const auto placement = juce::RectanglePlacement (juce::RectanglePlacement::fillDestination)
+                                       .getTransformToFit (image.getBounds().toFloat(), target);
+            const auto& prescaled = scaled.get (image, placement.followedBy (toPixels), pixels);
             g.setOpacity (opacity);
-            g.drawImageWithin (image, juce::roundToInt (artArea.getX()), juce::roundToInt (artArea.getY()),
-                               juce::roundToInt (artArea.getWidth()), juce::roundToInt (artArea.getHeight()),
-                               juce::RectanglePlacement::fillDestination);
+            g.drawImageAt (prescaled, pixels.getX(), pixels.getY());
         };
 
-        g.saveState();
-        juce::Path clip;
-        clip.addRoundedRectangle (panel, 16.0f);
-        g.reduceClipRegion (clip);
-        g.setColour (juce::Colour (0xff06080c));
-        g.fillRect (panel);
-        drawImageFaded (artPanelDarkImage, 1.0f);
+        drawImageFaded (artPanelDarkImage, artPanelDarkScaled, 1.0f);
         if (artPanelLightImage.isValid() && themeBlend > 0.001f)
-            drawImageFaded (artPanelLightImage, themeBlend);
-        g.restoreState();
-        g.setOpacity (1.0f);
-
-        g.setGradientFill (
-            gradient (juce::Colour (0xff25d7ff), 1598.0f, 14.0f, juce::Colour (0xffa755ff), 1890.0f, 978.0f));
-        g.drawRoundedRectangle (panel, 16.0f, 1.8f);
-        g.setColour (juce::Colour (0xffa755ff).withAlpha (0.14f));
-        g.drawRoundedRectangle (panel.expanded (2.0f), 18.0f, 2.5f);
+            drawImageFaded (artPanelLightImage, artPanelLightScaled, themeBlend);
     }
+
+    juce::Graphics::ScopedSaveState state (g);
+    g.addTransform (toPixels);
+    g.setGradientFill (
+        gradient (juce::Colour (0xff25d7ff), 1598.0f, 14.0f, juce::Colour (0xffa755ff), 1890.0f, 978.0f));
+    g.drawRoundedRectangle (panel, 16.0f, 1.8f);
+    g.setColour (juce::Colour (0xffa755ff).withAlpha (0.14f));
+    g.drawRoundedRectangle (panel.expanded (2.0f), 18.0f, 2.5f);
+}
+
+// Draws into pixels; toPixels maps the design canvas there.
+void QUELMAAudioProcessorEditor::paintBackdrop (juce::Graphics& g, const juce::AffineTransform& toPixels)
+{
+    g.fillAll (themed (0xff010204));
+    paintBackdropBehindArt (g, toPixels);
+    paintArtPanel (g, toPixels);
+
+    juce::Graphics::ScopedSaveState state (g);
+    g.addTransform (toPixels);
 
     g.setGradientFill (gradient (themed (0xff24c9ff), 30.0f, 112.0f, themed (0xffc76cff), 1570.0f, 112.0f));
     g.fillRoundedRectangle (24.0f, 112.0f, 1552.0f, 2.0f, 1.0f);

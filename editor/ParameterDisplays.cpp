@@ -410,8 +410,7 @@ void QUELMAAudioProcessorEditor::drawLfoDisplay (juce::Graphics& g, juce::Rectan
     if (on)
     {
         // A sweep on the clock that runs faster for faster rates; it shows speed, not the engine's phase.
-        const auto seconds = juce::Time::getMillisecondCounterHiRes() * 0.001;
-        const auto phase = (float) std::fmod ((norm * 0.55 + 0.12) * seconds, 1.0);
+        const auto phase = (float) std::fmod ((norm * 0.55 + 0.12) * lfoSweepSeconds, 1.0);
         const auto dot = pointAt (phase);
 
         g.setColour (withAlphaByte (colours.accent, 46));

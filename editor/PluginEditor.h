@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/DrawnInputs.h"
+#include "editor/PrescaledImage.h"
 #include "editor/QuelmaKeyboard.h"
 #include "editor/QuelmaLookAndFeel.h"
 #include "engine/PluginProcessor.h"
@@ -104,10 +106,36 @@ private:
     juce::String getMidiLearnStatus() const;
     void updateStatusLine();
 
+    // The parts of the window that change between ticks, each repainted alone when what it shows changed.
+    enum class Part
+    {
+        analyser,
+        oscillator1,
+        oscillator2,
+        ampEnvelope,
+        filterEnvelope,
+        filterResponse,
+        levelHistory,
+        levelMeters,
+        lfo1,
+        lfo2,
+        sampleWaveform,
+        artPanel,
+        count
+    };
+    juce::Rectangle<float> getPartArea (Part) const;
+    juce::Rectangle<float> getPartDesignBounds (Part) const;
+    juce::Rectangle<int> getPartWindowBounds (Part) const;
+    void repaintPart (Part);
+    void repaintChangedParts();
+    void collectPartInputs (Part, std::vector<float>&) const;
+
     // Painting and displays
     void drawSectionCard (juce::Graphics&, juce::Rectangle<float> area, const juce::String& title, bool highlighted);
     void drawBackdrop (juce::Graphics&, const juce::AffineTransform& toWindow);
-    void paintBackdrop (juce::Graphics&, const juce::AffineTransform& toWindow);
+    void paintBackdrop (juce::Graphics&, const juce::AffineTransform& toPixels);
+    void paintBackdropBehindArt (juce::Graphics&, const juce::AffineTransform& toPixels);
+    void paintArtPanel (juce::Graphics&, const juce::AffineTransform& toPixels);
     void drawSampleWaveform (juce::Graphics&, juce::Rectangle<float> sampleBox);
     void rebuildWaveformCache (const juce::AudioBuffer<float>& sample, int generation);
     void drawLevelMeter (juce::Graphics&, juce::Rectangle<float> area, float level);
@@ -119,6 +147,8 @@ private:
     // Analyser
     void updateAnalyser();
     void drawAnalyser (juce::Graphics&, juce::Rectangle<float> area);
+    void collectAnalyserInputs (std::vector<float>&) const;
+    bool outputIsSilent() const;
 
     // Preset browser
     void refreshPresetList();
@@ -175,6 +205,7 @@ private:
         juce::Image artPanelDark, artPanelLight, logo;
     };
     BackdropCache backdropCache;
+    PrescaledImage artPanelDarkScaled, artPanelLightScaled;
 
     QuelmaLookAndFeel editorLookAndFeel;
     juce::Image artPanelDarkImage;
@@ -266,6 +297,12 @@ private:
     juce::String learnStatusShown, heldStatus;
     int statusHoldTicks = 0;
     bool learnWasOn = false;
+
+    std::array<DrawnInputs, (size_t) Part::count> drawnInputs;
+    std::vector<float> partInputs;
+    bool lightThemeShown = false;
+    // The clock the LFO sweeps were last drawn at: taken once per tick, so a tick knows what it asks to draw.
+    double lfoSweepSeconds = 0.0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QUELMAAudioProcessorEditor)
 };

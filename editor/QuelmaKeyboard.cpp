@@ -27,15 +27,23 @@ QuelmaKeyboard::QuelmaKeyboard (juce::MidiKeyboardState& keyboardState, Orientat
     std::fill (std::begin (keyGlow), std::end (keyGlow), 0.0f);
     setColour (shadowColourId, juce::Colour (0x00000000));
     setBlackNoteLengthProportion (0.62f);
+    setOpaque (false);
+}
+
+void QuelmaKeyboard::colourChanged()
+{
+    juce::MidiKeyboardComponent::colourChanged();
+    // The rounded corners show the window behind them: the framework would call an opaque white
+    // keyboard opaque and leave whatever was there before in the corners.
+    setOpaque (false);
 }
 
 void QuelmaKeyboard::updateKeyGlow()
 {
-    bool anyGlow = false;
-
     for (int note = 0; note < 128; ++note)
     {
         auto& glow = keyGlow[note];
+        const auto before = glow;
 
         if (stateRef.isNoteOnForChannels (0xffff, note))
             glow = 1.0f;
@@ -44,11 +52,29 @@ void QuelmaKeyboard::updateKeyGlow()
         else
             glow = 0.0f;
 
-        anyGlow = anyGlow || glow > 0.0f;
+        // A held key keeps its full glow: only keys whose glow moved are drawn again.
+        if (glow != before && note >= getRangeStart() && note <= getRangeEnd())
+            repaintKeyGlow (note);
     }
+}
 
-    if (anyGlow)
-        repaint();
+// A key's glow is a circle around the middle of its bottom edge, wider for the white keys.
+float QuelmaKeyboard::getGlowRadius (juce::Rectangle<float> key) const
+{
+    const auto isWhiteKey = key.getHeight() > 0.8f * (float) getHeight();
+    return (isWhiteKey ? 1.7f : 1.25f) * key.getWidth();
+}
+
+void QuelmaKeyboard::repaintKeyGlow (int note)
+{
+    const auto key = getRectangleForKey (note);
+
+    if (key.getWidth() <= 0.0f || key.getHeight() <= 0.0f)
+        return;
+
+    const auto radius = getGlowRadius (key);
+    const auto glow = juce::Rectangle<float> (2.0f * radius, 2.0f * radius).withCentre ({ key.getCentreX(), key.getBottom() });
+    repaint (key.getUnion (glow).getSmallestIntegerContainer().expanded (1).getIntersection (getLocalBounds()));
 }
 
 juce::Colour QuelmaKeyboard::keyColourForNote (int note) const
@@ -159,8 +185,7 @@ void QuelmaKeyboard::paintOverChildren (juce::Graphics& g)
             continue;
 
         const juce::Point<float> centre (area.getCentreX(), area.getBottom());
-        const auto isWhiteKey = area.getHeight() > 0.8f * bounds.getHeight();
-        const auto radius = (isWhiteKey ? 1.7f : 1.25f) * area.getWidth();
+        const auto radius = getGlowRadius (area);
         const auto colour = keyColourForNote (note);
 
         g.setGradientFill ({ colour.withAlpha (glow * 0.42f), centre, colour.withAlpha (0.0f),

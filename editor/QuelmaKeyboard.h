@@ -15,6 +15,7 @@ public:
     juce::Colour keyColourForNote (int note) const;
     float getKeyLevel (int note, bool isDown) const noexcept;
 
+    void colourChanged() override;
     void paint (juce::Graphics&) override;
     void paintOverChildren (juce::Graphics&) override;
     void drawWhiteNote (int midiNoteNumber, juce::Graphics&, juce::Rectangle<float> area, bool isDown, bool isOver,
@@ -23,6 +24,9 @@ public:
                         juce::Colour noteFillColour) override;
 
 private:
+    float getGlowRadius (juce::Rectangle<float> key) const;
+    void repaintKeyGlow (int note);
+
     juce::MidiKeyboardState& stateRef;
     float keyGlow[128];
 };

@@ -82,6 +82,7 @@ void QUELMAAudioProcessorEditor::applyThemeColours()
 
     // The button names the theme a click switches to.
     themeButton.setButtonText (lightTheme.load() ? "DARK" : "LIGHT");
+    lightThemeShown = lightTheme.load();
     repaint();
 }
 

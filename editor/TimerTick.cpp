@@ -29,10 +29,15 @@ void QUELMAAudioProcessorEditor::timerCallback()
 
     const auto themeTarget = lightTheme.load() ? 1.0f : 0.0f;
 
+    // The art panel's cross-fade is repainted with the other changed parts below.
     if (themeBlend != themeTarget)
-    {
         themeBlend = themeBlend < themeTarget ? juce::jmin (themeBlend + 0.07f, themeTarget)
                                               : juce::jmax (themeBlend - 0.07f, themeTarget);
+
+    // Another editor of the process may have switched the theme: every themed colour changes.
+    if (lightTheme.load() != lightThemeShown)
+    {
+        lightThemeShown = lightTheme.load();
         repaint();
     }
 
@@ -99,7 +104,8 @@ void QUELMAAudioProcessorEditor::timerCallback()
                        juce::dontSendNotification);
     updateStatusLine();
 
-    repaint();
+    lfoSweepSeconds = juce::Time::getMillisecondCounterHiRes() * 0.001;
+    repaintChangedParts();
 }
 
 juce::String QUELMAAudioProcessorEditor::getMidiLearnStatus() const

@@ -1,5 +1,7 @@
 #include "EditorTestSupport.h"
 
+#include <QuelmaArtwork.h>
+
 #include <gtest/gtest.h>
 
 template <> struct EditorTestAccess<struct ArtworkTests>
@@ -50,4 +52,13 @@ TEST (EditorArtwork, LogoCarriesItsShapeInTheAlphaChannel)
 
     EXPECT_GT (opaque, 500);
     EXPECT_GT (clear, opaque);
+}
+
+TEST (EditorArtwork, ImagesStayOutOfTheSharedImageCache)
+{
+    // The cache's purge timer would outlive a host's message thread after the plug-in is unloaded.
+    quelma::test::EditorRig rig;
+    for (const auto* data :
+         { QuelmaArtwork::ArtPanelDark_png, QuelmaArtwork::ArtPanelLight_png, QuelmaArtwork::HeaderLogo_png })
+        EXPECT_FALSE (juce::ImageCache::getFromHashCode ((juce::int64) (juce::pointer_sized_int) data).isValid());
 }

@@ -2,10 +2,8 @@
 
 namespace quelma::test
 {
-juce::Image snapshotComponent (juce::Component& component, const juce::String& name)
+void saveSnapshot (const juce::Image& image, const juce::String& name)
 {
-    auto image = component.createComponentSnapshot (component.getLocalBounds(), true, 1.0f);
-
     const auto folder = juce::SystemStats::getEnvironmentVariable ("QUELMA_SNAPSHOT_DIR", {});
     if (folder.isNotEmpty() && juce::File::isAbsolutePath (folder))
     {
@@ -16,6 +14,12 @@ juce::Image snapshotComponent (juce::Component& component, const juce::String& n
         if (stream.openedOk())
             juce::PNGImageFormat().writeImageToStream (image, stream);
     }
+}
+
+juce::Image snapshotComponent (juce::Component& component, const juce::String& name)
+{
+    auto image = component.createComponentSnapshot (component.getLocalBounds(), true, 1.0f);
+    saveSnapshot (image, name);
     return image;
 }
 } // namespace quelma::test

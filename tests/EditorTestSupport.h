@@ -30,6 +30,9 @@ struct EditorRig
 // Renders a component as it would appear on screen and writes it as PNG; returns the image.
 // The file goes to QUELMA_SNAPSHOT_DIR when that is set (for looking at the result), else nowhere.
 juce::Image snapshotComponent (juce::Component& component, const juce::String& name);
+
+// Writes an image as PNG into QUELMA_SNAPSHOT_DIR when that is set, else nowhere.
+void saveSnapshot (const juce::Image& image, const juce::String& name);
 } // namespace quelma::test
 
 // Specialise with a tag of the test file's own, e.g.

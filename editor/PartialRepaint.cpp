@@ -1,0 +1,167 @@
+#include "editor/PluginEditor.h"
+
+#include <cmath>
+
+// Between two ticks only a few parts of the window can change. Each part repaints its own bounds,
+// and only when the values it is drawn from changed; everything else stays on screen as it is.
+
+juce::Rectangle<float> QUELMAAudioProcessorEditor::getPartArea (Part part) const
+{
+    switch (part)
+    {
+    case Part::analyser:
+        return analyserArea;
+    case Part::oscillator1:
+        return { 30.0f, 188.0f, 200.0f, 42.0f };
+    case Part::oscillator2:
+        return { 250.0f, 188.0f, 200.0f, 42.0f };
+    case Part::ampEnvelope:
+        return { 495.0f, 196.0f, 265.0f, 60.0f };
+    case Part::filterEnvelope:
+        return { 495.0f, 349.0f, 265.0f, 60.0f };
+    case Part::filterResponse:
+        return { 808.0f, 188.0f, 214.0f, 96.0f };
+    case Part::levelHistory:
+        return { 1394.0f, 278.0f, 94.0f, 28.0f };
+    case Part::levelMeters:
+        return { 1510.0f, 218.0f, 24.0f, 82.0f };
+    case Part::lfo1:
+        return { 25.0f, 550.0f, 200.0f, 54.0f };
+    case Part::lfo2:
+        return { 265.0f, 550.0f, 200.0f, 54.0f };
+    case Part::sampleWaveform:
+        return { 808.0f, 842.0f, 430.0f, 60.0f };
+    case Part::artPanel:
+        return { 1592.0f, 8.0f, 304.0f, 976.0f };
+    case Part::count:
+        break;
+    }
+    return {};
+}
+
+juce::Rectangle<float> QUELMAAudioProcessorEditor::getPartDesignBounds (Part part) const
+{
+    const auto area = getPartArea (part);
+
+    switch (part)
+    {
+    // The wave and envelope displays draw their glows and dots a little past their frames.
+    case Part::oscillator1:
+    case Part::oscillator2:
+    case Part::ampEnvelope:
+    case Part::filterEnvelope:
+    case Part::filterResponse:
+    case Part::lfo1:
+    case Part::lfo2:
+        return area.expanded (8.0f);
+    // The LOOP label can stand right of the sample box's end.
+    case Part::sampleWaveform:
+        return area.withWidth (area.getWidth() + 40.0f).expanded (2.0f);
+    case Part::analyser:
+    case Part::levelHistory:
+    case Part::levelMeters:
+    case Part::artPanel:
+    case Part::count:
+        break;
+    }
+    return area.expanded (2.0f);
+}
+
+juce::Rectangle<int> QUELMAAudioProcessorEditor::getPartWindowBounds (Part part) const
+{
+    const auto canvas = getCanvasTransform();
+    const auto toWindow = juce::AffineTransform::scale (canvas.scale).translated (canvas.offX, canvas.offY);
+    return getPartDesignBounds (part).transformedBy (toWindow).getSmallestIntegerContainer().expanded (1);
+}
+
+void QUELMAAudioProcessorEditor::repaintPart (Part part)
+{
+    repaint (getPartWindowBounds (part));
+}
+
+void QUELMAAudioProcessorEditor::repaintChangedParts()
+{
+    for (size_t i = 0; i < drawnInputs.size(); ++i)
+    {
+        const auto part = (Part) i;
+        partInputs.clear();
+        collectPartInputs (part, partInputs);
+
+        if (drawnInputs[i].changed (partInputs))
+            repaintPart (part);
+    }
+}
+
+void QUELMAAudioProcessorEditor::collectPartInputs (Part part, std::vector<float>& values) const
+{
+    const auto add = [&values] (std::initializer_list<float> list) { values.insert (values.end(), list); };
+    // A double in two floats, so that no change is lost to rounding.
+    const auto addExactly = [&add] (double value)
+    {
+        const auto whole = std::floor (value);
+        add ({ (float) whole, (float) (value - whole) });
+    };
+    const auto parameters = [this, &values] (const juce::String& prefix, std::initializer_list<const char*> ids)
+    {
+        for (auto* id : ids)
+            values.push_back (getRawParameter (prefix + id));
+    };
+
+    switch (part)
+    {
+    case Part::analyser:
+        collectAnalyserInputs (values);
+        break;
+
+    case Part::oscillator1:
+    case Part::oscillator2:
+        parameters (part == Part::oscillator1 ? "OSC1" : "OSC2", { "_WAVE", "_ON", "_LEVEL" });
+        break;
+
+    case Part::ampEnvelope:
+    case Part::filterEnvelope:
+        parameters (part == Part::ampEnvelope ? "A_" : "F_", { "ATTACK", "DECAY", "SUSTAIN", "RELEASE" });
+        break;
+
+    case Part::filterResponse:
+        parameters ({}, { "CUTOFF", "RESONANCE", "FILTER_TYPE" });
+        break;
+
+    case Part::levelHistory:
+        values.insert (values.end(), std::begin (levelHistory), std::end (levelHistory));
+        break;
+
+    case Part::levelMeters:
+        add ({ levelLeft, levelRight });
+        break;
+
+    case Part::lfo1:
+    case Part::lfo2:
+    {
+        const juce::String prefix (part == Part::lfo1 ? "LFO1" : "LFO2");
+        parameters (prefix, { "_ON", "_AMT", "_RATE", "_SYNC", "_SYNC_RATE" });
+        addExactly (audioProcessor.hostBpm.load());
+
+        // A running LFO's sweep moves with the clock.
+        if (getRawParameter (prefix + "_ON") > 0.5f)
+            addExactly (lfoSweepSeconds);
+        break;
+    }
+
+    case Part::sampleWaveform:
+    {
+        const auto sample = audioProcessor.getDisplayOneShot();
+        add ({ (float) audioProcessor.oneShotGeneration.load(),
+               sample != nullptr ? (float) sample->buffer.getNumSamples() : 0.0f });
+        parameters ("SAMPLE_", { "REVERSE", "START", "END", "LOOP", "LOOP_START" });
+        break;
+    }
+
+    case Part::artPanel:
+        add ({ themeBlend });
+        break;
+
+    case Part::count:
+        break;
+    }
+}

@@ -1,5 +1,8 @@
+#include "engine/Arpeggiator.h"
 #include "engine/MidiBytes.h"
-#include "engine/PluginProcessor.h"
+#include "engine/NoteDivisions.h"
+
+#include <cmath>
 
 namespace
 {
@@ -31,19 +34,49 @@ int patternIndex (int mode, int stepIndex, int count, juce::Random& random)
 }
 } // namespace
 
-void QUELMAAudioProcessor::processArpeggiator (juce::MidiBuffer& midiMessages, int numSamples)
+void Arpeggiator::prepare (double newSampleRate)
 {
-    const auto& p = engineParameters;
+    sampleRate = newSampleRate;
+    arpScratchBuffer.ensureSize ((size_t) midibytes::scratchBytes);
+}
 
-    if (! p.arpOn.isOn())
+void Arpeggiator::reset() noexcept
+{
+    clearPattern();
+    lastArpOn = false;
+}
+
+void Arpeggiator::clearPattern() noexcept
+{
+    arpHeldNotes.clear();
+    arpStepIndex = 0;
+    arpSamplesToNextStep = 0.0;
+    arpCurrentNote = -1;
+}
+
+void Arpeggiator::setRandomSeed (juce::int64 seed) noexcept
+{
+    arpRandom.setSeed (seed);
+}
+
+bool Arpeggiator::followSwitch (bool on) noexcept
+{
+    if (on == lastArpOn)
+        return false;
+
+    clearPattern();
+    lastArpOn = on;
+    return true;
+}
+
+void Arpeggiator::processArpeggiator (juce::MidiBuffer& midiMessages, int numSamples, const Settings& settings)
+{
+    if (! settings.on)
     {
         if (arpCurrentNote >= 0)
             addArpNote (midiMessages, false, arpCurrentNote, 0);
 
-        arpHeldNotes.clear();
-        arpCurrentNote = -1;
-        arpSamplesToNextStep = 0.0;
-        arpStepIndex = 0;
+        clearPattern();
         return;
     }
 
@@ -55,8 +88,9 @@ void QUELMAAudioProcessor::processArpeggiator (juce::MidiBuffer& midiMessages, i
     if (arpHeldNotes.empty())
         stopArpeggio (midiMessages, 0);
 
-    const double bpm = hostBpm.load();
-    const double stepLength = currentSampleRate.load() * 60.0 / bpm * noteDivisionBeats (p.arpRate.integer());
+    // The host's tempo as the processor limits it; a wrong one cannot stall the steps.
+    const double bpm = std::isfinite (settings.bpm) ? juce::jlimit (20.0, 400.0, settings.bpm) : 120.0;
+    const double stepLength = sampleRate * 60.0 / bpm * noteDivisionBeats (settings.division);
     const int lastPosition = juce::jmax (0, numSamples - 1);
     int position = 0;
 
@@ -70,7 +104,7 @@ void QUELMAAudioProcessor::processArpeggiator (juce::MidiBuffer& midiMessages, i
         const int next = event != end ? juce::jlimit (position, lastPosition, (*event).samplePosition) : numSamples;
 
         if (! arpHeldNotes.empty())
-            playArpeggioSteps (midiMessages, position, next, stepLength);
+            playArpeggioSteps (midiMessages, position, next, stepLength, settings);
 
         position = next;
 
@@ -108,7 +142,7 @@ void QUELMAAudioProcessor::processArpeggiator (juce::MidiBuffer& midiMessages, i
     arpScratchBuffer.clear();
 }
 
-void QUELMAAudioProcessor::stopArpeggio (juce::MidiBuffer& midiMessages, int position)
+void Arpeggiator::stopArpeggio (juce::MidiBuffer& midiMessages, int position)
 {
     if (arpCurrentNote >= 0)
         addArpNote (midiMessages, false, arpCurrentNote, position);
@@ -117,11 +151,11 @@ void QUELMAAudioProcessor::stopArpeggio (juce::MidiBuffer& midiMessages, int pos
     arpSamplesToNextStep = 0.0;
 }
 
-void QUELMAAudioProcessor::playArpeggioSteps (juce::MidiBuffer& midiMessages, int begin, int end, double stepLength)
+void Arpeggiator::playArpeggioSteps (juce::MidiBuffer& midiMessages, int begin, int end, double stepLength,
+                                     const Settings& settings)
 {
-    const auto& p = engineParameters;
-    const int octaves = juce::jlimit (1, 3, p.arpOctaves.integer());
-    const int mode = p.arpMode.integer();
+    const int octaves = juce::jlimit (1, 3, settings.octaves);
+    const int mode = settings.mode;
 
     // Rounding left over from summing fractional step lengths must not push a step whose exact
     // time is a whole sample one sample late.

@@ -27,7 +27,7 @@ void QUELMAAudioProcessor::setRandomSeed (juce::int64 seed) noexcept
             voice->setRandomSeed (seed + i);
 
     monoVoice.setRandomSeed (seed + synth.getNumVoices());
-    arpRandom.setSeed (seed);
+    arpeggiator.setRandomSeed (seed);
 }
 
 void QUELMAAudioProcessor::resetParametersToDefaults()
@@ -90,11 +90,7 @@ void QUELMAAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
         lastSampleFilterCutoff = -1.0f;
         lastSampleFilterResonance = -1.0f;
         lastSampleFilterType = -1;
-        arpHeldNotes.clear();
-        arpStepIndex = 0;
-        arpSamplesToNextStep = 0.0;
-        arpCurrentNote = -1;
-        lastArpOn = false;
+        arpeggiator.reset();
         outputPeakLeft.store (0.0f);
         outputPeakRight.store (0.0f);
     }
@@ -102,7 +98,7 @@ void QUELMAAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
     updateHostBpm();
     const double bpm = hostBpm.load();
 
-    midibytes::removeLongMessages (midiMessages, arpScratchBuffer);
+    midibytes::removeLongMessages (midiMessages, midiScratchBuffer);
     // JUCE's merge would place the on-screen keys at position -1 of an empty block, where nothing reads
     // them, and empty its queue: they wait for the next block with samples.
     if (numSamples > 0)
@@ -110,16 +106,9 @@ void QUELMAAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
 
     processMidiLearnAndCcMap (midiMessages);
 
-    const bool arpOn = p.arpOn.isOn();
-    if (arpOn != lastArpOn)
-    {
+    // Notes held into the switch would hang, or sound beside the arpeggio.
+    if (arpeggiator.followSwitch (p.arpOn.isOn()))
         silenceSynth();
-        arpHeldNotes.clear();
-        arpStepIndex = 0;
-        arpSamplesToNextStep = 0.0;
-        arpCurrentNote = -1;
-        lastArpOn = arpOn;
-    }
 
     processArpeggiator (midiMessages, numSamples);
 
@@ -241,6 +230,23 @@ void QUELMAAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
     outputPeakRight.store (right);
 
     pushToScope (buffer);
+}
+
+Arpeggiator::Settings QUELMAAudioProcessor::arpeggiatorSettings() const noexcept
+{
+    const auto& p = engineParameters;
+    Arpeggiator::Settings settings;
+    settings.on = p.arpOn.isOn();
+    settings.mode = p.arpMode.integer();
+    settings.division = p.arpRate.integer();
+    settings.octaves = p.arpOctaves.integer();
+    settings.bpm = hostBpm.load();
+    return settings;
+}
+
+void QUELMAAudioProcessor::processArpeggiator (juce::MidiBuffer& midiMessages, int numSamples)
+{
+    arpeggiator.processArpeggiator (midiMessages, numSamples, arpeggiatorSettings());
 }
 
 void QUELMAAudioProcessor::processFxRack (juce::AudioBuffer<float>& buffer)

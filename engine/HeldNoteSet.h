@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 // The notes a player holds, ascending and each once, in fixed storage so that the audio thread
 // never allocates for it.

@@ -52,7 +52,8 @@ void QUELMAAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock
 
     effectsRack.prepare (rate, block, channels);
 
-    arpScratchBuffer.ensureSize ((size_t) midibytes::scratchBytes);
+    arpeggiator.prepare (rate);
+    midiScratchBuffer.ensureSize ((size_t) midibytes::scratchBytes);
     sampleScratchBuffer.setSize (channels, block, false, true, false);
 
     monoVoice.prepareVoice (rate, block, channels);

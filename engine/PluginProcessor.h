@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/Arpeggiator.h"
 #include "engine/EffectsRack.h"
 #include "engine/EngineParameters.h"
-#include "engine/HeldNoteSet.h"
 #include "engine/MasterStage.h"
 #include "engine/NoteDivisions.h"
 #include "engine/QuelmaSynthesiser.h"
@@ -102,8 +102,6 @@ public:
     void updateHostBpm();
     void processMidiLearnAndCcMap (juce::MidiBuffer& midiMessages);
     void processArpeggiator (juce::MidiBuffer& midiMessages, int numSamples);
-    void stopArpeggio (juce::MidiBuffer& midiMessages, int position);
-    void playArpeggioSteps (juce::MidiBuffer& midiMessages, int begin, int end, double stepLength);
     void handleMonoEvent (const juce::MidiMessageMetadata& metadata);
     void renderMonoSynth (juce::AudioBuffer<float>& buffer, int startSample, int numSamples);
     void beginOneShotBlock();
@@ -180,12 +178,6 @@ public:
     QuelmaVoice monoVoice;
     // Read by the editor on another thread.
     std::atomic<double> currentSampleRate { 44100.0 };
-    HeldNoteSet arpHeldNotes;
-    int arpStepIndex = 0;
-    double arpSamplesToNextStep = 0.0;
-    int arpCurrentNote = -1;
-    // Used by the audio thread only; seeded from the clock, so random arpeggios differ per run.
-    juce::Random arpRandom;
     std::atomic<float> outputPeakLeft { 0.0f }, outputPeakRight { 0.0f };
     // Written here and read by the editor's timer without a lock: relaxed atomics, so that the
     // sharing is well defined; a reader may still see a ring that mixes two blocks.
@@ -197,16 +189,20 @@ public:
     float noteVelocities[128] {};
     int monoCurrentNote = -1;
     bool lastMonoMode = false;
-    bool lastArpOn = false;
     float lastModAmounts[4] {};
 
     // Prepared sizes, so that no stage grows a buffer on the audio thread.
     int preparedBlockSize = 512;
     int preparedChannels = 2;
-    juce::MidiBuffer arpScratchBuffer;
+    juce::MidiBuffer midiScratchBuffer;
     juce::AudioBuffer<float> sampleScratchBuffer;
 
+    // The arpeggiator's parameters as this block reads them.
+    Arpeggiator::Settings arpeggiatorSettings() const noexcept;
+    const Arpeggiator& getArpeggiator() const noexcept { return arpeggiator; }
+
 private:
+    Arpeggiator arpeggiator;
     EffectsRack effectsRack;
     MasterStage masterStage;
 

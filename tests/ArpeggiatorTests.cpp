@@ -376,7 +376,7 @@ TEST (Arpeggiator, ReleasingEveryKeyEndsTheNoteAtTheReleaseAndKeepsThePatternPos
 
     arp.run (40);
     EXPECT_EQ (arp.notes.size(), 4u);
-    EXPECT_EQ (arp.processor.arpCurrentNote, -1);
+    EXPECT_EQ (arp.processor.getArpeggiator().getCurrentNote(), -1);
 
     // The next chord starts at its own sample and continues where the last one stopped: third step of "Up".
     arp.hold ({ 60, 64, 67 }, 200);
@@ -414,12 +414,18 @@ TEST (Arpeggiator, OtherMessagesPassAtTheirOwnPositions)
     EXPECT_EQ (arp.others[2].first, 511);
     EXPECT_EQ (arp.others[2].second.getChannel(), 16);
 
-    // A generated note at the same sample as a controller comes after it.
+    // A generated note at the same sample as a controller comes after it: 6000-sample steps in
+    // 500-sample blocks, so the second step is due at the start of the 13th block.
+    ArpDriver stepping (48000.0, 120.0, 500);
+    stepping.set ("ARP_RATE", 4.0f);
+    stepping.hold ({ 60 });
+    stepping.run (12);
+    ASSERT_EQ (stepping.noteOns().size(), 1u);
+
     juce::MidiBuffer midi;
     midi.addEvent (juce::MidiMessage::controllerEvent (1, 7, 1), 0);
     midi.addEvent (juce::MidiMessage::noteOn (1, 62, 0.5f), 0);
-    arp.processor.arpSamplesToNextStep = 0.0;
-    arp.processor.processArpeggiator (midi, 64);
+    stepping.processor.processArpeggiator (midi, 500);
     ASSERT_EQ (midi.getNumEvents(), 3);
     auto it = midi.cbegin();
     EXPECT_TRUE ((*it).getMessage().isController());
@@ -448,7 +454,7 @@ TEST (Arpeggiator, AHostPanicEndsTheArpeggio)
         EXPECT_EQ (arp.notes[3].time, 20 * 512 + 50);
         ASSERT_EQ (arp.others.size(), 1u);
         EXPECT_EQ (arp.others[0].first, 20 * 512 + 50);
-        EXPECT_TRUE (arp.processor.arpHeldNotes.empty());
+        EXPECT_TRUE (arp.processor.getArpeggiator().getHeldNotes().empty());
     }
 }
 
@@ -465,9 +471,15 @@ TEST (Arpeggiator, WhenOffItLeavesThePlayersMidiAloneAndEndsItsOwnNote)
     EXPECT_EQ (midi.getNumEvents(), 2);
     EXPECT_TRUE (std::equal (before.data.begin(), before.data.end(), midi.data.begin(), midi.data.end()));
 
-    arp.processor.arpCurrentNote = 72;
-    arp.processor.arpStepIndex = 5;
-    arp.processor.arpHeldNotes.insert (72);
+    // An arpeggio switched off mid-note.
+    arp.set ("ARP_ON", 1.0f);
+    midi.clear();
+    midi.addEvent (juce::MidiMessage::noteOn (1, 72, 0.5f), 0);
+    arp.processor.processArpeggiator (midi, 512);
+    ASSERT_EQ (arp.processor.getArpeggiator().getCurrentNote(), 72);
+    ASSERT_EQ (arp.processor.getArpeggiator().getStepIndex(), 1);
+
+    arp.set ("ARP_ON", 0.0f);
     midi.clear();
     arp.processor.processArpeggiator (midi, 512);
     ASSERT_EQ (midi.getNumEvents(), 1);
@@ -475,9 +487,9 @@ TEST (Arpeggiator, WhenOffItLeavesThePlayersMidiAloneAndEndsItsOwnNote)
     EXPECT_TRUE (off.isNoteOff());
     EXPECT_EQ (off.getNoteNumber(), 72);
     EXPECT_EQ ((*midi.cbegin()).samplePosition, 0);
-    EXPECT_EQ (arp.processor.arpCurrentNote, -1);
-    EXPECT_EQ (arp.processor.arpStepIndex, 0);
-    EXPECT_TRUE (arp.processor.arpHeldNotes.empty());
+    EXPECT_EQ (arp.processor.getArpeggiator().getCurrentNote(), -1);
+    EXPECT_EQ (arp.processor.getArpeggiator().getStepIndex(), 0);
+    EXPECT_TRUE (arp.processor.getArpeggiator().getHeldNotes().empty());
 }
 
 TEST (MidiStages, AllocateNothingWithTheArpeggiatorMonoPathAndControllerMapActive)
@@ -532,7 +544,7 @@ TEST (MidiStages, AllocateNothingWithTheArpeggiatorMonoPathAndControllerMapActiv
         const auto out = render (*processor, notes, 4.0, options);
         EXPECT_EQ (allocations, 0);
         EXPECT_TRUE (allFinite (out));
-        EXPECT_GT (processor->arpStepIndex, 50);
+        EXPECT_GT (processor->getArpeggiator().getStepIndex(), 50);
         EXPECT_EQ (processor->engineParameters.midiCcAssignment[0].integer(), 1); // learnt again at block 325
         processor->setPlayHead (nullptr);
     }
@@ -617,7 +629,7 @@ TEST (MidiStages, ADenseBlockAllocatesNothingAndKeepsItsNoteOffs)
         }
 
         EXPECT_LT (last, 1.0e-5f);
-        EXPECT_TRUE (processor->arpHeldNotes.empty());
+        EXPECT_TRUE (processor->getArpeggiator().getHeldNotes().empty());
         for (int i = 0; i < processor->synth.getNumVoices(); ++i)
             EXPECT_FALSE (processor->synth.getVoice (i)->isVoiceActive());
     }
@@ -672,8 +684,8 @@ TEST (Arpeggiator, SwitchingItOnOrOffSilencesAtOnceAndLeavesNoNoteBehind)
         EXPECT_TRUE (silentBetween (offBlock, 200)); // the arpeggio ends at once; the held key does not sound
         EXPECT_EQ (activeAfterOn, 0);
         EXPECT_EQ (activeAfterOff, 0);
-        EXPECT_EQ (processor->arpCurrentNote, -1);
-        EXPECT_TRUE (processor->arpHeldNotes.empty());
+        EXPECT_EQ (processor->getArpeggiator().getCurrentNote(), -1);
+        EXPECT_TRUE (processor->getArpeggiator().getHeldNotes().empty());
         EXPECT_EQ (activeVoices(), 1); // the key after the switch plays normally
         EXPECT_TRUE (allFinite (out));
     }

@@ -104,10 +104,17 @@ TEST (BlockProcessing, EngineResetClearsTailsAndArpeggiatorState)
     setParameter (processor, "ENGINE_MODE", 0.0f);
     processor.prepareToPlay (48000.0, 512);
 
-    processor.arpHeldNotes.insert (60);
-    processor.arpCurrentNote = 64;
-    processor.arpStepIndex = 7;
-    processor.lastArpOn = true;
+    // An arpeggio under way.
+    setParameter (processor, "ARP_ON", 1.0f);
+    {
+        juce::AudioBuffer<float> block (2, 512);
+        juce::MidiBuffer keys;
+        keys.addEvent (juce::MidiMessage::noteOn (1, 60, 0.8f), 0);
+        processor.processBlock (block, keys);
+    }
+    ASSERT_TRUE (processor.getArpeggiator().getHeldNotes().contains (60));
+    ASSERT_EQ (processor.getArpeggiator().getCurrentNote(), 60);
+
     processor.monoHeldNotes = { 60, 62 };
     processor.monoCurrentNote = 62;
     processor.outputPeakLeft = 0.7f;
@@ -127,9 +134,9 @@ TEST (BlockProcessing, EngineResetClearsTailsAndArpeggiatorState)
     processor.processBlock (buffer, midi);
 
     EXPECT_FALSE (processor.resetRequested.load());
-    EXPECT_TRUE (processor.arpHeldNotes.empty());
-    EXPECT_EQ (processor.arpCurrentNote, -1);
-    EXPECT_EQ (processor.arpStepIndex, 0);
+    EXPECT_TRUE (processor.getArpeggiator().getHeldNotes().empty());
+    EXPECT_EQ (processor.getArpeggiator().getCurrentNote(), -1);
+    EXPECT_EQ (processor.getArpeggiator().getStepIndex(), 0);
     EXPECT_TRUE (processor.monoHeldNotes.empty());
     EXPECT_EQ (processor.monoCurrentNote, -1);
     EXPECT_EQ (processor.lastSampleFilterType, -1);

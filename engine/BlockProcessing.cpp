@@ -244,6 +244,11 @@ Arpeggiator::Settings QUELMAAudioProcessor::arpeggiatorSettings() const noexcept
     return settings;
 }
 
+void QUELMAAudioProcessor::processMidiLearnAndCcMap (juce::MidiBuffer& midiMessages)
+{
+    midiLearn.processMidiLearnAndCcMap (midiMessages);
+}
+
 void QUELMAAudioProcessor::processArpeggiator (juce::MidiBuffer& midiMessages, int numSamples)
 {
     arpeggiator.processArpeggiator (midiMessages, numSamples, arpeggiatorSettings());

@@ -1,12 +1,11 @@
+#include "engine/MidiLearn.h"
 #include "engine/MidiBytes.h"
-#include "engine/PluginProcessor.h"
 
-void QUELMAAudioProcessor::processMidiLearnAndCcMap (juce::MidiBuffer& midiMessages)
+void MidiLearn::processMidiLearnAndCcMap (const juce::MidiBuffer& midi)
 {
-    const auto& p = engineParameters;
-    const int targetRow = juce::jlimit (0, (int) midiCcMap.size() - 1, p.midiTarget.integer());
+    const int targetRow = juce::jlimit (0, (int) midiCcMap.size() - 1, learnTarget.integer());
 
-    for (const auto metadata : midiMessages)
+    for (const auto metadata : midi)
     {
         if (! midibytes::isController (metadata))
             continue;
@@ -14,15 +13,15 @@ void QUELMAAudioProcessor::processMidiLearnAndCcMap (juce::MidiBuffer& midiMessa
         const int number = metadata.data[1];
         const int value = metadata.data[2];
 
-        if (p.midiLearn.isOn())
+        if (learnSwitch.isOn())
         {
-            const auto& assignment = p.midiCcAssignment[(size_t) targetRow];
+            const auto& assignment = assignments[(size_t) targetRow];
             assignment.setNormalisedInGesture (assignment.convertTo0to1 ((float) number));
-            p.midiLearn.setNormalisedInGesture (0.0f);
+            learnSwitch.setNormalisedInGesture (0.0f);
         }
 
         for (size_t row = 0; row < midiCcMap.size(); ++row)
-            if (p.midiCcAssignment[row].integer() == number)
-                p.midiCcTarget[row].setNormalisedInGesture ((float) value / 127.0f);
+            if (assignments[row].integer() == number)
+                targets[row].setNormalisedInGesture ((float) value / 127.0f);
     }
 }

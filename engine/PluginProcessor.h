@@ -4,6 +4,7 @@
 #include "engine/EffectsRack.h"
 #include "engine/EngineParameters.h"
 #include "engine/MasterStage.h"
+#include "engine/MidiLearn.h"
 #include "engine/NoteDivisions.h"
 #include "engine/QuelmaSynthesiser.h"
 #include "engine/QuelmaVoice.h"
@@ -202,6 +203,8 @@ public:
     const Arpeggiator& getArpeggiator() const noexcept { return arpeggiator; }
 
 private:
+    MidiLearn midiLearn{ engineParameters.midiLearn, engineParameters.midiTarget, engineParameters.midiCcAssignment,
+                         engineParameters.midiCcTarget };
     Arpeggiator arpeggiator;
     EffectsRack effectsRack;
     MasterStage masterStage;

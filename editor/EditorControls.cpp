@@ -1,51 +1,52 @@
 #include "editor/PluginEditor.h"
+#include "engine/ParameterIds.h"
 
 const std::array<QUELMAAudioProcessorEditor::KnobSpec, 42>& QUELMAAudioProcessorEditor::getKnobTable()
 {
     using E = QUELMAAudioProcessorEditor;
     static const std::array<KnobSpec, 42> knobs{ {
-        { &E::osc1OctSlider, "OSC1_OCT", "OCT" },
-        { &E::osc1SemiSlider, "OSC1_SEMI", "SEMI" },
-        { &E::osc1FineSlider, "OSC1_FINE", "FINE" },
-        { &E::osc1LevelSlider, "OSC1_LEVEL", "LEVEL" },
-        { &E::osc2OctSlider, "OSC2_OCT", "OCT" },
-        { &E::osc2SemiSlider, "OSC2_SEMI", "SEMI" },
-        { &E::osc2FineSlider, "OSC2_FINE", "FINE" },
-        { &E::osc2LevelSlider, "OSC2_LEVEL", "LEVEL" },
-        { &E::subLevelSlider, "SUB_LEVEL", "SUB" },
-        { &E::noiseLevelSlider, "NOISE_LEVEL", "NOISE" },
-        { &E::cutoffSlider, "CUTOFF", "CUTOFF" },
-        { &E::resonanceSlider, "RESONANCE", "RES" },
-        { &E::driveSlider, "DRIVE", "DRIVE" },
-        { &E::unisonSlider, "UNISON", "UNISON" },
-        { &E::detuneSlider, "DETUNE", "DETUNE" },
-        { &E::spreadSlider, "SPREAD", "SPREAD" },
-        { &E::zirkCoreSlider, "ZIRK_CORE", "CORE" },
-        { &E::fAttackSlider, "F_ATTACK", "ATK" },
-        { &E::fDecaySlider, "F_DECAY", "DEC" },
-        { &E::fSustainSlider, "F_SUSTAIN", "SUS" },
-        { &E::fReleaseSlider, "F_RELEASE", "REL" },
-        { &E::fAmountSlider, "F_AMOUNT", "FILTER AMT" },
-        { &E::aAttackSlider, "A_ATTACK", "ATK" },
-        { &E::aDecaySlider, "A_DECAY", "DEC" },
-        { &E::aSustainSlider, "A_SUSTAIN", "SUS" },
-        { &E::aReleaseSlider, "A_RELEASE", "REL" },
-        { &E::lfo1RateSlider, "LFO1_RATE", "RATE" },
-        { &E::lfo1AmtSlider, "LFO1_AMT", "DEPTH" },
-        { &E::lfo2RateSlider, "LFO2_RATE", "RATE" },
-        { &E::lfo2AmtSlider, "LFO2_AMT", "DEPTH" },
-        { &E::chorusRateSlider, "CHORUS_RATE", "RATE" },
-        { &E::chorusDepthSlider, "CHORUS_DEPTH", "DEPTH" },
-        { &E::chorusMixSlider, "CHORUS_MIX", "MIX" },
-        { &E::delayTimeSlider, "DELAY_TIME", "TIME" },
-        { &E::delayFbSlider, "DELAY_FB", "FEEDBACK" },
-        { &E::delayMixSlider, "DELAY_MIX", "MIX" },
-        { &E::reverbSizeSlider, "REVERB_SIZE", "SIZE" },
-        { &E::reverbDampSlider, "REVERB_DAMP", "DAMP" },
-        { &E::reverbMixSlider, "REVERB_MIX", "MIX" },
-        { &E::arpOctSlider, "ARP_OCT", "OCT" },
-        { &E::masterSlider, "MASTER", "" },
-        { &E::glideSlider, "GLIDE", "GLIDE" },
+        { &E::osc1OctSlider, paramid::osc1Oct, "OCT" },
+        { &E::osc1SemiSlider, paramid::osc1Semi, "SEMI" },
+        { &E::osc1FineSlider, paramid::osc1Fine, "FINE" },
+        { &E::osc1LevelSlider, paramid::osc1Level, "LEVEL" },
+        { &E::osc2OctSlider, paramid::osc2Oct, "OCT" },
+        { &E::osc2SemiSlider, paramid::osc2Semi, "SEMI" },
+        { &E::osc2FineSlider, paramid::osc2Fine, "FINE" },
+        { &E::osc2LevelSlider, paramid::osc2Level, "LEVEL" },
+        { &E::subLevelSlider, paramid::subLevel, "SUB" },
+        { &E::noiseLevelSlider, paramid::noiseLevel, "NOISE" },
+        { &E::cutoffSlider, paramid::cutoff, "CUTOFF" },
+        { &E::resonanceSlider, paramid::resonance, "RES" },
+        { &E::driveSlider, paramid::drive, "DRIVE" },
+        { &E::unisonSlider, paramid::unison, "UNISON" },
+        { &E::detuneSlider, paramid::detune, "DETUNE" },
+        { &E::spreadSlider, paramid::spread, "SPREAD" },
+        { &E::zirkCoreSlider, paramid::zirkCore, "CORE" },
+        { &E::fAttackSlider, paramid::fAttack, "ATK" },
+        { &E::fDecaySlider, paramid::fDecay, "DEC" },
+        { &E::fSustainSlider, paramid::fSustain, "SUS" },
+        { &E::fReleaseSlider, paramid::fRelease, "REL" },
+        { &E::fAmountSlider, paramid::fAmount, "FILTER AMT" },
+        { &E::aAttackSlider, paramid::aAttack, "ATK" },
+        { &E::aDecaySlider, paramid::aDecay, "DEC" },
+        { &E::aSustainSlider, paramid::aSustain, "SUS" },
+        { &E::aReleaseSlider, paramid::aRelease, "REL" },
+        { &E::lfo1RateSlider, paramid::lfo1Rate, "RATE" },
+        { &E::lfo1AmtSlider, paramid::lfo1Amt, "DEPTH" },
+        { &E::lfo2RateSlider, paramid::lfo2Rate, "RATE" },
+        { &E::lfo2AmtSlider, paramid::lfo2Amt, "DEPTH" },
+        { &E::chorusRateSlider, paramid::chorusRate, "RATE" },
+        { &E::chorusDepthSlider, paramid::chorusDepth, "DEPTH" },
+        { &E::chorusMixSlider, paramid::chorusMix, "MIX" },
+        { &E::delayTimeSlider, paramid::delayTime, "TIME" },
+        { &E::delayFbSlider, paramid::delayFb, "FEEDBACK" },
+        { &E::delayMixSlider, paramid::delayMix, "MIX" },
+        { &E::reverbSizeSlider, paramid::reverbSize, "SIZE" },
+        { &E::reverbDampSlider, paramid::reverbDamp, "DAMP" },
+        { &E::reverbMixSlider, paramid::reverbMix, "MIX" },
+        { &E::arpOctSlider, paramid::arpOct, "OCT" },
+        { &E::masterSlider, paramid::master, "" },
+        { &E::glideSlider, paramid::glide, "GLIDE" },
     } };
     return knobs;
 }
@@ -54,12 +55,12 @@ const std::array<QUELMAAudioProcessorEditor::KnobSpec, 6>& QUELMAAudioProcessorE
 {
     using E = QUELMAAudioProcessorEditor;
     static const std::array<KnobSpec, 6> sliders{ {
-        { &E::sampleLevelSlider, "SAMPLE_LEVEL", "LEVEL" },
-        { &E::sampleTuneSlider, "SAMPLE_TUNE", "TUNE" },
-        { &E::sampleFineSlider, "SAMPLE_FINE", "FINE" },
-        { &E::sampleStartSlider, "SAMPLE_START", "START" },
-        { &E::sampleEndSlider, "SAMPLE_END", "END" },
-        { &E::sampleLoopStartSlider, "SAMPLE_LOOP_START", "LOOP START" },
+        { &E::sampleLevelSlider, paramid::sampleLevel, "LEVEL" },
+        { &E::sampleTuneSlider, paramid::sampleTune, "TUNE" },
+        { &E::sampleFineSlider, paramid::sampleFine, "FINE" },
+        { &E::sampleStartSlider, paramid::sampleStart, "START" },
+        { &E::sampleEndSlider, paramid::sampleEnd, "END" },
+        { &E::sampleLoopStartSlider, paramid::sampleLoopStart, "LOOP START" },
     } };
     return sliders;
 }
@@ -175,56 +176,56 @@ void QUELMAAudioProcessorEditor::createAttachments()
 {
     auto& tree = audioProcessor.parameters;
 
-    osc1WaveAttachment = std::make_unique<ComboBoxAttachment> (tree, "OSC1_WAVE", osc1WaveBox);
-    osc2WaveAttachment = std::make_unique<ComboBoxAttachment> (tree, "OSC2_WAVE", osc2WaveBox);
-    filterTypeAttachment = std::make_unique<ComboBoxAttachment> (tree, "FILTER_TYPE", filterTypeBox);
-    arpModeAttachment = std::make_unique<ComboBoxAttachment> (tree, "ARP_MODE", arpModeBox);
-    arpRateAttachment = std::make_unique<ComboBoxAttachment> (tree, "ARP_RATE", arpRateBox);
-    delayRateAttachment = std::make_unique<ComboBoxAttachment> (tree, "DELAY_RATE", delayRateBox);
-    midiTargetAttachment = std::make_unique<ComboBoxAttachment> (tree, "MIDI_TARGET", midiTargetBox);
-    lfo1SyncRateAttachment = std::make_unique<ComboBoxAttachment> (tree, "LFO1_SYNC_RATE", lfo1SyncRateBox);
-    lfo2SyncRateAttachment = std::make_unique<ComboBoxAttachment> (tree, "LFO2_SYNC_RATE", lfo2SyncRateBox);
+    osc1WaveAttachment = std::make_unique<ComboBoxAttachment> (tree, paramid::osc1Wave, osc1WaveBox);
+    osc2WaveAttachment = std::make_unique<ComboBoxAttachment> (tree, paramid::osc2Wave, osc2WaveBox);
+    filterTypeAttachment = std::make_unique<ComboBoxAttachment> (tree, paramid::filterType, filterTypeBox);
+    arpModeAttachment = std::make_unique<ComboBoxAttachment> (tree, paramid::arpMode, arpModeBox);
+    arpRateAttachment = std::make_unique<ComboBoxAttachment> (tree, paramid::arpRate, arpRateBox);
+    delayRateAttachment = std::make_unique<ComboBoxAttachment> (tree, paramid::delayRate, delayRateBox);
+    midiTargetAttachment = std::make_unique<ComboBoxAttachment> (tree, paramid::midiTarget, midiTargetBox);
+    lfo1SyncRateAttachment = std::make_unique<ComboBoxAttachment> (tree, paramid::lfo1SyncRate, lfo1SyncRateBox);
+    lfo2SyncRateAttachment = std::make_unique<ComboBoxAttachment> (tree, paramid::lfo2SyncRate, lfo2SyncRateBox);
 
-    osc1OnAttachment = std::make_unique<ButtonAttachment> (tree, "OSC1_ON", osc1OnButton);
-    osc2OnAttachment = std::make_unique<ButtonAttachment> (tree, "OSC2_ON", osc2OnButton);
-    lfo1OnAttachment = std::make_unique<ButtonAttachment> (tree, "LFO1_ON", lfo1OnButton);
-    lfo2OnAttachment = std::make_unique<ButtonAttachment> (tree, "LFO2_ON", lfo2OnButton);
-    modMatrixOnAttachment = std::make_unique<ButtonAttachment> (tree, "MOD_MATRIX_ON", modMatrixOnButton);
-    fxRackAttachment = std::make_unique<ButtonAttachment> (tree, "FX_RACK_ON", fxRackButton);
-    chorusAttachment = std::make_unique<ButtonAttachment> (tree, "CHORUS_ON", chorusButton);
-    delayAttachment = std::make_unique<ButtonAttachment> (tree, "DELAY_ON", delayButton);
-    reverbAttachment = std::make_unique<ButtonAttachment> (tree, "REVERB_ON", reverbButton);
+    osc1OnAttachment = std::make_unique<ButtonAttachment> (tree, paramid::osc1On, osc1OnButton);
+    osc2OnAttachment = std::make_unique<ButtonAttachment> (tree, paramid::osc2On, osc2OnButton);
+    lfo1OnAttachment = std::make_unique<ButtonAttachment> (tree, paramid::lfo1On, lfo1OnButton);
+    lfo2OnAttachment = std::make_unique<ButtonAttachment> (tree, paramid::lfo2On, lfo2OnButton);
+    modMatrixOnAttachment = std::make_unique<ButtonAttachment> (tree, paramid::modMatrixOn, modMatrixOnButton);
+    fxRackAttachment = std::make_unique<ButtonAttachment> (tree, paramid::fxRackOn, fxRackButton);
+    chorusAttachment = std::make_unique<ButtonAttachment> (tree, paramid::chorusOn, chorusButton);
+    delayAttachment = std::make_unique<ButtonAttachment> (tree, paramid::delayOn, delayButton);
+    reverbAttachment = std::make_unique<ButtonAttachment> (tree, paramid::reverbOn, reverbButton);
 
-    arpAttachment = std::make_unique<ButtonAttachment> (tree, "ARP_ON", arpButton);
-    delaySyncAttachment = std::make_unique<ButtonAttachment> (tree, "DELAY_SYNC", delaySyncButton);
-    midiLearnAttachment = std::make_unique<ButtonAttachment> (tree, "MIDI_LEARN", midiLearnButton);
-    lfo1SyncAttachment = std::make_unique<ButtonAttachment> (tree, "LFO1_SYNC", lfo1SyncButton);
-    lfo2SyncAttachment = std::make_unique<ButtonAttachment> (tree, "LFO2_SYNC", lfo2SyncButton);
-    monoAttachment = std::make_unique<ButtonAttachment> (tree, "MONO_MODE", monoButton);
-    legatoAttachment = std::make_unique<ButtonAttachment> (tree, "LEGATO", legatoButton);
+    arpAttachment = std::make_unique<ButtonAttachment> (tree, paramid::arpOn, arpButton);
+    delaySyncAttachment = std::make_unique<ButtonAttachment> (tree, paramid::delaySync, delaySyncButton);
+    midiLearnAttachment = std::make_unique<ButtonAttachment> (tree, paramid::midiLearn, midiLearnButton);
+    lfo1SyncAttachment = std::make_unique<ButtonAttachment> (tree, paramid::lfo1Sync, lfo1SyncButton);
+    lfo2SyncAttachment = std::make_unique<ButtonAttachment> (tree, paramid::lfo2Sync, lfo2SyncButton);
+    monoAttachment = std::make_unique<ButtonAttachment> (tree, paramid::monoMode, monoButton);
+    legatoAttachment = std::make_unique<ButtonAttachment> (tree, paramid::legato, legatoButton);
 
-    sampleReverseAttachment = std::make_unique<ButtonAttachment> (tree, "SAMPLE_REVERSE", sampleReverseButton);
-    sampleKeyTrackAttachment = std::make_unique<ButtonAttachment> (tree, "SAMPLE_KEYTRACK", sampleKeyTrackButton);
-    sampleGateAttachment = std::make_unique<ButtonAttachment> (tree, "SAMPLE_GATE", sampleGateButton);
-    sampleLoopAttachment = std::make_unique<ButtonAttachment> (tree, "SAMPLE_LOOP", sampleLoopButton);
+    sampleReverseAttachment = std::make_unique<ButtonAttachment> (tree, paramid::sampleReverse, sampleReverseButton);
+    sampleKeyTrackAttachment = std::make_unique<ButtonAttachment> (tree, paramid::sampleKeytrack, sampleKeyTrackButton);
+    sampleGateAttachment = std::make_unique<ButtonAttachment> (tree, paramid::sampleGate, sampleGateButton);
+    sampleLoopAttachment = std::make_unique<ButtonAttachment> (tree, paramid::sampleLoop, sampleLoopButton);
 
-    engineModeAttachment = std::make_unique<ComboBoxAttachment> (tree, "ENGINE_MODE", engineModeBox);
+    engineModeAttachment = std::make_unique<ComboBoxAttachment> (tree, paramid::engineMode, engineModeBox);
 
-    sampleLevelAttachment = std::make_unique<SliderAttachment> (tree, "SAMPLE_LEVEL", sampleLevelSlider);
-    sampleTuneAttachment = std::make_unique<SliderAttachment> (tree, "SAMPLE_TUNE", sampleTuneSlider);
-    sampleFineAttachment = std::make_unique<SliderAttachment> (tree, "SAMPLE_FINE", sampleFineSlider);
-    sampleStartAttachment = std::make_unique<SliderAttachment> (tree, "SAMPLE_START", sampleStartSlider);
-    sampleEndAttachment = std::make_unique<SliderAttachment> (tree, "SAMPLE_END", sampleEndSlider);
-    sampleLoopStartAttachment = std::make_unique<SliderAttachment> (tree, "SAMPLE_LOOP_START", sampleLoopStartSlider);
+    sampleLevelAttachment = std::make_unique<SliderAttachment> (tree, paramid::sampleLevel, sampleLevelSlider);
+    sampleTuneAttachment = std::make_unique<SliderAttachment> (tree, paramid::sampleTune, sampleTuneSlider);
+    sampleFineAttachment = std::make_unique<SliderAttachment> (tree, paramid::sampleFine, sampleFineSlider);
+    sampleStartAttachment = std::make_unique<SliderAttachment> (tree, paramid::sampleStart, sampleStartSlider);
+    sampleEndAttachment = std::make_unique<SliderAttachment> (tree, paramid::sampleEnd, sampleEndSlider);
+    sampleLoopStartAttachment =
+        std::make_unique<SliderAttachment> (tree, paramid::sampleLoopStart, sampleLoopStartSlider);
 
     for (size_t row = 0; row < modAmountSliders.size(); ++row)
     {
-        const auto prefix = "MOD" + juce::String (row + 1);
         modSourceAttachments[row] =
-            std::make_unique<ComboBoxAttachment> (tree, prefix + "_SOURCE", modSourceBoxes[row]);
-        modDestAttachments[row] = std::make_unique<ComboBoxAttachment> (tree, prefix + "_DEST", modDestBoxes[row]);
+            std::make_unique<ComboBoxAttachment> (tree, paramid::modSource[row], modSourceBoxes[row]);
+        modDestAttachments[row] = std::make_unique<ComboBoxAttachment> (tree, paramid::modDest[row], modDestBoxes[row]);
         modAmountAttachments[row] =
-            std::make_unique<SliderAttachment> (tree, prefix + "_AMOUNT", modAmountSliders[row]);
+            std::make_unique<SliderAttachment> (tree, paramid::modAmount[row], modAmountSliders[row]);
     }
 
     knobAttachments.reserve (getKnobTable().size());

@@ -1,5 +1,6 @@
 #include "editor/PluginEditor.h"
 #include "editor/ThemeColours.h"
+#include "engine/ParameterIds.h"
 
 #include <cmath>
 
@@ -52,9 +53,9 @@ void QUELMAAudioProcessorEditor::paint (juce::Graphics& g)
         drawAnalyser (g, getPartArea (Part::analyser));
 
     if (shows (Part::oscillator1))
-        drawOscillatorDisplay (g, getPartArea (Part::oscillator1), (int) getRawParameter ("OSC1_WAVE"), 1);
+        drawOscillatorDisplay (g, getPartArea (Part::oscillator1), (int) getRawParameter (paramid::osc1Wave), 1);
     if (shows (Part::oscillator2))
-        drawOscillatorDisplay (g, getPartArea (Part::oscillator2), (int) getRawParameter ("OSC2_WAVE"), 2);
+        drawOscillatorDisplay (g, getPartArea (Part::oscillator2), (int) getRawParameter (paramid::osc2Wave), 2);
 
     if (shows (Part::ampEnvelope))
         drawEnvelopeDisplay (g, getPartArea (Part::ampEnvelope), false);
@@ -376,7 +377,7 @@ void QUELMAAudioProcessorEditor::drawSampleWaveform (juce::Graphics& g, juce::Re
         return;
     }
 
-    const bool reverse = getRawParameter ("SAMPLE_REVERSE") > 0.5f;
+    const bool reverse = getRawParameter (paramid::sampleReverse) > 0.5f;
     rebuildWaveformCache (buffer, generation);
 
     auto fill = gradient (themed (0xff24c9ff), waveformLeft, 0.0f, themed (0xffc76cff), waveformRight, 0.0f);
@@ -426,8 +427,8 @@ void QUELMAAudioProcessorEditor::drawSampleWaveform (juce::Graphics& g, juce::Re
     }
 
     const auto width = (float) waveformColumns;
-    const auto start = juce::jlimit (0.0f, 1.0f, getRawParameter ("SAMPLE_START"));
-    const auto end = juce::jlimit (start, 1.0f, getRawParameter ("SAMPLE_END"));
+    const auto start = juce::jlimit (0.0f, 1.0f, getRawParameter (paramid::sampleStart));
+    const auto end = juce::jlimit (start, 1.0f, getRawParameter (paramid::sampleEnd));
     const auto xs = waveformLeft + width * start;
     const auto xe = waveformLeft + width * end;
 
@@ -443,9 +444,9 @@ void QUELMAAudioProcessorEditor::drawSampleWaveform (juce::Graphics& g, juce::Re
     if (end < 0.998f)
         g.fillRect ((float) juce::roundToInt (xe), 845.0f, 1.0f, 54.0f);
 
-    if (getRawParameter ("SAMPLE_LOOP") > 0.5f)
+    if (getRawParameter (paramid::sampleLoop) > 0.5f)
     {
-        const auto loopStart = juce::jlimit (start, end, getRawParameter ("SAMPLE_LOOP_START"));
+        const auto loopStart = juce::jlimit (start, end, getRawParameter (paramid::sampleLoopStart));
         const auto xl = waveformLeft + width * loopStart;
         g.setColour (themed (0x332b0d12));
         g.fillRect (xl, 844.0f, juce::jmax (xe - xl, 1.0f), 56.0f);

@@ -1,5 +1,6 @@
 #include "editor/PluginEditor.h"
 #include "editor/ThemeColours.h"
+#include "engine/ParameterIds.h"
 
 #include <cmath>
 
@@ -301,10 +302,10 @@ void QUELMAAudioProcessorEditor::drawFilterResponse (juce::Graphics& g, juce::Re
     const auto cyan = themed (0xff24c9ff);
     const auto purple = themed (0xffc76cff);
 
-    const auto cutoff = juce::jlimit (30.0f, 20000.0f, getRawParameter ("CUTOFF"));
-    const auto resonance = juce::jlimit (0.0f, 1.0f, getRawParameter ("RESONANCE"));
+    const auto cutoff = juce::jlimit (30.0f, 20000.0f, getRawParameter (paramid::cutoff));
+    const auto resonance = juce::jlimit (0.0f, 1.0f, getRawParameter (paramid::resonance));
     const auto q = 0.55f + 11.0f * resonance * resonance;
-    const auto type = juce::jlimit (0, 2, (int) getRawParameter ("FILTER_TYPE"));
+    const auto type = juce::jlimit (0, 2, (int) getRawParameter (paramid::filterType));
 
     const auto left = area.getX() + 9.0f;
     const auto width = juce::jmax (area.getWidth() - 18.0f, 0.0f);

@@ -1,4 +1,5 @@
 #include "editor/PluginEditor.h"
+#include "engine/ParameterIds.h"
 
 #include <cmath>
 
@@ -124,7 +125,7 @@ void QUELMAAudioProcessorEditor::collectPartInputs (Part part, std::vector<float
         break;
 
     case Part::filterResponse:
-        parameters ({}, { "CUTOFF", "RESONANCE", "FILTER_TYPE" });
+        parameters ({}, { paramid::cutoff, paramid::resonance, paramid::filterType });
         break;
 
     case Part::levelHistory:

@@ -1,6 +1,7 @@
 #include "editor/PluginEditor.h"
 
 #include "editor/ThemeColours.h"
+#include "engine/ParameterIds.h"
 #include "presets/PresetFiles.h"
 
 namespace
@@ -13,10 +14,10 @@ struct LearnTarget
 
 // In MIDI_TARGET order; the names are shorter than the target choice texts.
 constexpr LearnTarget learnTargets[]{
-    { "Cutoff", "MIDI_CC_CUTOFF" },   { "Core", "MIDI_CC_CORE" },
-    { "Filter Amt", "MIDI_CC_FAMT" }, { "Master", "MIDI_CC_MASTER" },
-    { "Drive", "MIDI_CC_DRIVE" },     { "Resonance", "MIDI_CC_RESONANCE" },
-    { "Glide", "MIDI_CC_GLIDE" },     { "Sample Level", "MIDI_CC_SAMPLE_LEVEL" },
+    { "Cutoff", paramid::midiCcCutoff },   { "Core", paramid::midiCcCore },
+    { "Filter Amt", paramid::midiCcFamt }, { "Master", paramid::midiCcMaster },
+    { "Drive", paramid::midiCcDrive },     { "Resonance", paramid::midiCcResonance },
+    { "Glide", paramid::midiCcGlide },     { "Sample Level", paramid::midiCcSampleLevel },
 };
 
 constexpr float dimmedAlpha = 0.28f;
@@ -76,21 +77,21 @@ void QUELMAAudioProcessorEditor::timerCallback()
             control->setAlpha (on ? 1.0f : dimmedAlpha);
     };
 
-    dim (isOn ("OSC1_ON"), { &osc1WaveBox, &osc1OctSlider, &osc1SemiSlider, &osc1FineSlider, &osc1LevelSlider });
-    dim (isOn ("OSC2_ON"), { &osc2WaveBox, &osc2OctSlider, &osc2SemiSlider, &osc2FineSlider, &osc2LevelSlider });
-    dim (isOn ("LFO1_ON"), { &lfo1SyncRateBox, &lfo1SyncButton, &lfo1RateSlider, &lfo1AmtSlider });
-    dim (isOn ("LFO2_ON"), { &lfo2SyncRateBox, &lfo2SyncButton, &lfo2RateSlider, &lfo2AmtSlider });
+    dim (isOn (paramid::osc1On), { &osc1WaveBox, &osc1OctSlider, &osc1SemiSlider, &osc1FineSlider, &osc1LevelSlider });
+    dim (isOn (paramid::osc2On), { &osc2WaveBox, &osc2OctSlider, &osc2SemiSlider, &osc2FineSlider, &osc2LevelSlider });
+    dim (isOn (paramid::lfo1On), { &lfo1SyncRateBox, &lfo1SyncButton, &lfo1RateSlider, &lfo1AmtSlider });
+    dim (isOn (paramid::lfo2On), { &lfo2SyncRateBox, &lfo2SyncButton, &lfo2RateSlider, &lfo2AmtSlider });
 
-    const auto matrixOn = isOn ("MOD_MATRIX_ON");
+    const auto matrixOn = isOn (paramid::modMatrixOn);
 
     for (size_t row = 0; row < modAmountSliders.size(); ++row)
         dim (matrixOn, { &modSourceBoxes[row], &modDestBoxes[row], &modAmountSliders[row] });
 
-    const auto fxOn = isOn ("FX_RACK_ON");
-    dim (fxOn && isOn ("CHORUS_ON"), { &chorusRateSlider, &chorusDepthSlider, &chorusMixSlider });
-    dim (fxOn && isOn ("DELAY_ON"),
+    const auto fxOn = isOn (paramid::fxRackOn);
+    dim (fxOn && isOn (paramid::chorusOn), { &chorusRateSlider, &chorusDepthSlider, &chorusMixSlider });
+    dim (fxOn && isOn (paramid::delayOn),
          { &delayRateBox, &delaySyncButton, &delayTimeSlider, &delayFbSlider, &delayMixSlider });
-    dim (fxOn && isOn ("REVERB_ON"), { &reverbSizeSlider, &reverbDampSlider, &reverbMixSlider });
+    dim (fxOn && isOn (paramid::reverbOn), { &reverbSizeSlider, &reverbDampSlider, &reverbMixSlider });
 
     levelLeft = audioProcessor.outputPeakLeft.load();
     levelRight = audioProcessor.outputPeakRight.load();
@@ -110,11 +111,11 @@ void QUELMAAudioProcessorEditor::timerCallback()
 
 juce::String QUELMAAudioProcessorEditor::getMidiLearnStatus() const
 {
-    const auto row = juce::jlimit (0, (int) std::size (learnTargets) - 1, (int) getRawParameter ("MIDI_TARGET"));
+    const auto row = juce::jlimit (0, (int) std::size (learnTargets) - 1, (int) getRawParameter (paramid::midiTarget));
     const auto& target = learnTargets[row];
     const juce::String name (target.name);
 
-    if (getRawParameter ("MIDI_LEARN") > 0.5f)
+    if (getRawParameter (paramid::midiLearn) > 0.5f)
         return "MIDI LEARN: mueve un control para " + name;
 
     const auto controller = (int) getRawParameter (target.controllerParameterId);
@@ -130,7 +131,7 @@ void QUELMAAudioProcessorEditor::updateStatusLine()
     // The preset browser and commands write their messages into the same label; such a message
     // stays readable for a few seconds unless the user switches MIDI learn on and waits for its prompt.
     const auto learnLine = getMidiLearnStatus();
-    const auto learnOn = getRawParameter ("MIDI_LEARN") > 0.5f;
+    const auto learnOn = getRawParameter (paramid::midiLearn) > 0.5f;
     const auto learnSwitchedOn = learnOn && ! learnWasOn;
     learnWasOn = learnOn;
 

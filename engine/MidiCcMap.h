@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/ParameterIds.h"
+
 #include <array>
 
 // One row of the controller map: the integer parameter holding the controller number assigned to
@@ -12,12 +14,12 @@ struct MidiCcMapRow
 };
 
 inline constexpr std::array<MidiCcMapRow, 8> midiCcMap{ {
-    { "MIDI_CC_CUTOFF", "CUTOFF" },
-    { "MIDI_CC_CORE", "ZIRK_CORE" },
-    { "MIDI_CC_FAMT", "F_AMOUNT" },
-    { "MIDI_CC_MASTER", "MASTER" },
-    { "MIDI_CC_DRIVE", "DRIVE" },
-    { "MIDI_CC_RESONANCE", "RESONANCE" },
-    { "MIDI_CC_GLIDE", "GLIDE" },
-    { "MIDI_CC_SAMPLE_LEVEL", "SAMPLE_LEVEL" },
+    { paramid::midiCcCutoff, paramid::cutoff },
+    { paramid::midiCcCore, paramid::zirkCore },
+    { paramid::midiCcFamt, paramid::fAmount },
+    { paramid::midiCcMaster, paramid::master },
+    { paramid::midiCcDrive, paramid::drive },
+    { paramid::midiCcResonance, paramid::resonance },
+    { paramid::midiCcGlide, paramid::glide },
+    { paramid::midiCcSampleLevel, paramid::sampleLevel },
 } };

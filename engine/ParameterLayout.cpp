@@ -1,6 +1,7 @@
 // The instrument's 99 parameters, in the order the host lists them. Identifiers are stored in
 // host projects and preset files: never rename one.
 
+#include "engine/ParameterIds.h"
 #include "engine/PluginProcessor.h"
 
 namespace
@@ -48,106 +49,106 @@ juce::AudioProcessorValueTreeState::ParameterLayout QUELMAAudioProcessor::create
     Layout layout;
 
     //                        id                   display name          default
-    addBoolParameter (layout, "OSC1_ON",          "OSC1 Power",         true);
-    addBoolParameter (layout, "OSC2_ON",          "OSC2 Power",         true);
-    addBoolParameter (layout, "LFO1_ON",          "LFO1 Power",         true);
-    addBoolParameter (layout, "LFO2_ON",          "LFO2 Power",         true);
-    addBoolParameter (layout, "MOD_MATRIX_ON",    "Mod Matrix Power",   true);
-    addBoolParameter (layout, "FX_RACK_ON",       "FX Rack Power",      true);
-    addBoolParameter (layout, "CHORUS_ON",        "Chorus Power",       true);
-    addBoolParameter (layout, "DELAY_ON",         "Delay Power",        true);
-    addBoolParameter (layout, "REVERB_ON",        "Reverb Power",       true);
+    addBoolParameter (layout, paramid::osc1On,      "OSC1 Power",         true);
+    addBoolParameter (layout, paramid::osc2On,      "OSC2 Power",         true);
+    addBoolParameter (layout, paramid::lfo1On,      "LFO1 Power",         true);
+    addBoolParameter (layout, paramid::lfo2On,      "LFO2 Power",         true);
+    addBoolParameter (layout, paramid::modMatrixOn, "Mod Matrix Power",   true);
+    addBoolParameter (layout, paramid::fxRackOn,    "FX Rack Power",      true);
+    addBoolParameter (layout, paramid::chorusOn,    "Chorus Power",       true);
+    addBoolParameter (layout, paramid::delayOn,     "Delay Power",        true);
+    addBoolParameter (layout, paramid::reverbOn,    "Reverb Power",       true);
 
     //                          id              display name     min       max       default  skew
-    addChoiceParameter (layout, "OSC1_WAVE",    "OSC1 Wave",     waveformChoices, 1);
-    addIntParameter    (layout, "OSC1_OCT",     "OSC1 Oct",      -2,       2,        0);
-    addIntParameter    (layout, "OSC1_SEMI",    "OSC1 Semi",     -12,      12,       0);
-    addFloatParameter  (layout, "OSC1_FINE",    "OSC1 Fine",     -50.0f,   50.0f,    0.0f,    1.0f);
-    addFloatParameter  (layout, "OSC1_LEVEL",   "OSC1 Level",    0.0f,     1.0f,     0.75f,   1.0f);
-    addChoiceParameter (layout, "OSC2_WAVE",    "OSC2 Wave",     waveformChoices, 1);
-    addIntParameter    (layout, "OSC2_OCT",     "OSC2 Oct",      -2,       2,        0);
-    addIntParameter    (layout, "OSC2_SEMI",    "OSC2 Semi",     -12,      12,       0);
-    addFloatParameter  (layout, "OSC2_FINE",    "OSC2 Fine",     -50.0f,   50.0f,    8.0f,    1.0f);
-    addFloatParameter  (layout, "OSC2_LEVEL",   "OSC2 Level",    0.0f,     1.0f,     0.5f,    1.0f);
-    addFloatParameter  (layout, "SUB_LEVEL",    "Sub",           0.0f,     1.0f,     0.2f,    1.0f);
-    addFloatParameter  (layout, "NOISE_LEVEL",  "Noise",         0.0f,     0.5f,     0.0f,    1.0f);
-    addChoiceParameter (layout, "FILTER_TYPE",  "Filter Type",   filterTypeChoices, 0);
-    addFloatParameter  (layout, "CUTOFF",       "Cutoff",        30.0f,    20000.0f, 8000.0f, 0.22f);
-    addFloatParameter  (layout, "RESONANCE",    "Resonance",     0.0f,     1.0f,     0.15f,   1.0f);
-    addFloatParameter  (layout, "DRIVE",        "Drive",         0.0f,     1.0f,     0.12f,   1.0f);
-    addFloatParameter  (layout, "F_ATTACK",     "Filter Attack", 0.001f,   5.0f,     0.01f,   0.35f);
-    addFloatParameter  (layout, "F_DECAY",      "Filter Decay",  0.001f,   5.0f,     0.25f,   0.35f);
-    addFloatParameter  (layout, "F_SUSTAIN",    "Filter Sustain", 0.0f,    1.0f,     0.25f,   1.0f);
-    addFloatParameter  (layout, "F_RELEASE",    "Filter Release", 0.001f,  8.0f,     0.35f,   0.35f);
-    addFloatParameter  (layout, "F_AMOUNT",     "Filter Amount", -1.0f,    1.0f,     0.45f,   1.0f);
-    addFloatParameter  (layout, "A_ATTACK",     "Amp Attack",    0.001f,   5.0f,     0.01f,   0.35f);
-    addFloatParameter  (layout, "A_DECAY",      "Amp Decay",     0.001f,   5.0f,     0.2f,    0.35f);
-    addFloatParameter  (layout, "A_SUSTAIN",    "Amp Sustain",   0.0f,     1.0f,     0.8f,    1.0f);
-    addFloatParameter  (layout, "A_RELEASE",    "Amp Release",   0.001f,   8.0f,     0.4f,    0.35f);
-    addIntParameter    (layout, "UNISON",       "Unison",        1,        7,        1);
-    addFloatParameter  (layout, "DETUNE",       "Detune",        0.0f,     1.0f,     0.18f,   1.0f);
-    addFloatParameter  (layout, "SPREAD",       "Spread",        0.0f,     1.0f,     0.55f,   1.0f);
-    addFloatParameter  (layout, "LFO1_RATE",    "LFO1 Rate",     0.05f,    20.0f,    1.0f,    0.35f);
-    addFloatParameter  (layout, "LFO1_AMT",     "LFO1 Amount",   0.0f,     1.0f,     0.0f,    1.0f);
-    addFloatParameter  (layout, "LFO2_RATE",    "LFO2 Rate",     0.05f,    20.0f,    5.0f,    0.35f);
-    addFloatParameter  (layout, "LFO2_AMT",     "LFO2 Amount",   0.0f,     1.0f,     0.0f,    1.0f);
+    addChoiceParameter (layout, paramid::osc1Wave,   "OSC1 Wave",     waveformChoices, 1);
+    addIntParameter    (layout, paramid::osc1Oct,    "OSC1 Oct",      -2,       2,        0);
+    addIntParameter    (layout, paramid::osc1Semi,   "OSC1 Semi",     -12,      12,       0);
+    addFloatParameter  (layout, paramid::osc1Fine,   "OSC1 Fine",     -50.0f,   50.0f,    0.0f,    1.0f);
+    addFloatParameter  (layout, paramid::osc1Level,  "OSC1 Level",    0.0f,     1.0f,     0.75f,   1.0f);
+    addChoiceParameter (layout, paramid::osc2Wave,   "OSC2 Wave",     waveformChoices, 1);
+    addIntParameter    (layout, paramid::osc2Oct,    "OSC2 Oct",      -2,       2,        0);
+    addIntParameter    (layout, paramid::osc2Semi,   "OSC2 Semi",     -12,      12,       0);
+    addFloatParameter  (layout, paramid::osc2Fine,   "OSC2 Fine",     -50.0f,   50.0f,    8.0f,    1.0f);
+    addFloatParameter  (layout, paramid::osc2Level,  "OSC2 Level",    0.0f,     1.0f,     0.5f,    1.0f);
+    addFloatParameter  (layout, paramid::subLevel,   "Sub",           0.0f,     1.0f,     0.2f,    1.0f);
+    addFloatParameter  (layout, paramid::noiseLevel, "Noise",         0.0f,     0.5f,     0.0f,    1.0f);
+    addChoiceParameter (layout, paramid::filterType, "Filter Type",   filterTypeChoices, 0);
+    addFloatParameter  (layout, paramid::cutoff,     "Cutoff",        30.0f,    20000.0f, 8000.0f, 0.22f);
+    addFloatParameter  (layout, paramid::resonance,  "Resonance",     0.0f,     1.0f,     0.15f,   1.0f);
+    addFloatParameter  (layout, paramid::drive,      "Drive",         0.0f,     1.0f,     0.12f,   1.0f);
+    addFloatParameter  (layout, paramid::fAttack,    "Filter Attack", 0.001f,   5.0f,     0.01f,   0.35f);
+    addFloatParameter  (layout, paramid::fDecay,     "Filter Decay",  0.001f,   5.0f,     0.25f,   0.35f);
+    addFloatParameter  (layout, paramid::fSustain,   "Filter Sustain", 0.0f,    1.0f,     0.25f,   1.0f);
+    addFloatParameter  (layout, paramid::fRelease,   "Filter Release", 0.001f,  8.0f,     0.35f,   0.35f);
+    addFloatParameter  (layout, paramid::fAmount,    "Filter Amount", -1.0f,    1.0f,     0.45f,   1.0f);
+    addFloatParameter  (layout, paramid::aAttack,    "Amp Attack",    0.001f,   5.0f,     0.01f,   0.35f);
+    addFloatParameter  (layout, paramid::aDecay,     "Amp Decay",     0.001f,   5.0f,     0.2f,    0.35f);
+    addFloatParameter  (layout, paramid::aSustain,   "Amp Sustain",   0.0f,     1.0f,     0.8f,    1.0f);
+    addFloatParameter  (layout, paramid::aRelease,   "Amp Release",   0.001f,   8.0f,     0.4f,    0.35f);
+    addIntParameter    (layout, paramid::unison,     "Unison",        1,        7,        1);
+    addFloatParameter  (layout, paramid::detune,     "Detune",        0.0f,     1.0f,     0.18f,   1.0f);
+    addFloatParameter  (layout, paramid::spread,     "Spread",        0.0f,     1.0f,     0.55f,   1.0f);
+    addFloatParameter  (layout, paramid::lfo1Rate,   "LFO1 Rate",     0.05f,    20.0f,    1.0f,    0.35f);
+    addFloatParameter  (layout, paramid::lfo1Amt,    "LFO1 Amount",   0.0f,     1.0f,     0.0f,    1.0f);
+    addFloatParameter  (layout, paramid::lfo2Rate,   "LFO2 Rate",     0.05f,    20.0f,    5.0f,    0.35f);
+    addFloatParameter  (layout, paramid::lfo2Amt,    "LFO2 Amount",   0.0f,     1.0f,     0.0f,    1.0f);
 
     // The three parameters of one modulation slot stand together, slot 1 first.
     for (int n = 1; n <= 4; ++n)
     {
         const auto slot = juce::String (n);
-        addChoiceParameter (layout, "MOD" + slot + "_SOURCE", "Mod " + slot + " Source", modSourceChoices, (n - 1) % 3);
-        addChoiceParameter (layout, "MOD" + slot + "_DEST", "Mod " + slot + " Destination", modDestinationChoices, (n - 1) % 4);
-        addFloatParameter (layout, "MOD" + slot + "_AMOUNT", "Mod " + slot + " Amount", -1.0f, 1.0f, 0.0f, 1.0f);
+        addChoiceParameter (layout, paramid::modSource[n - 1], "Mod " + slot + " Source", modSourceChoices, (n - 1) % 3);
+        addChoiceParameter (layout, paramid::modDest[n - 1], "Mod " + slot + " Destination", modDestinationChoices, (n - 1) % 4);
+        addFloatParameter (layout, paramid::modAmount[n - 1], "Mod " + slot + " Amount", -1.0f, 1.0f, 0.0f, 1.0f);
     }
 
     //                          id                     display name            min      max       default  skew
-    addFloatParameter  (layout, "ZIRK_CORE",           "ZIRK CORE",            0.0f,    1.0f,     0.25f,   1.0f);
-    addFloatParameter  (layout, "CHORUS_RATE",         "Chorus Rate",          0.05f,   8.0f,     0.8f,    0.35f);
-    addFloatParameter  (layout, "CHORUS_DEPTH",        "Chorus Depth",         0.0f,    1.0f,     0.35f,   1.0f);
-    addFloatParameter  (layout, "CHORUS_MIX",          "Chorus Mix",           0.0f,    1.0f,     0.2f,    1.0f);
-    addFloatParameter  (layout, "DELAY_TIME",          "Delay Time",           20.0f,   1000.0f,  280.0f,  0.35f);
-    addFloatParameter  (layout, "DELAY_FB",            "Delay Feedback",       0.0f,    0.92f,    0.28f,   1.0f);
-    addFloatParameter  (layout, "DELAY_MIX",           "Delay Mix",            0.0f,    1.0f,     0.18f,   1.0f);
-    addBoolParameter   (layout, "DELAY_SYNC",          "Delay Sync",           true);
-    addChoiceParameter (layout, "DELAY_RATE",          "Delay Sync Rate",      noteDivisionChoices, 3);
-    addFloatParameter  (layout, "REVERB_SIZE",         "Reverb Size",          0.0f,    1.0f,     0.45f,   1.0f);
-    addFloatParameter  (layout, "REVERB_DAMP",         "Reverb Damp",          0.0f,    1.0f,     0.35f,   1.0f);
-    addFloatParameter  (layout, "REVERB_MIX",          "Reverb Mix",           0.0f,    1.0f,     0.18f,   1.0f);
-    addBoolParameter   (layout, "ARP_ON",              "Arp On",               false);
-    addChoiceParameter (layout, "ARP_MODE",            "Arp Mode",             arpModeChoices, 0);
-    addChoiceParameter (layout, "ARP_RATE",            "Arp Rate",             noteDivisionChoices, 3);
-    addIntParameter    (layout, "ARP_OCT",             "Arp Octaves",          1,       3,        1);
-    addBoolParameter   (layout, "MIDI_LEARN",          "MIDI Learn",           false);
-    addChoiceParameter (layout, "MIDI_TARGET",         "MIDI Target",          midiTargetChoices, 0);
-    addIntParameter    (layout, "MIDI_CC_CUTOFF",      "MIDI CC Cutoff",       -1,      127,      -1);
-    addIntParameter    (layout, "MIDI_CC_CORE",        "MIDI CC QUELMA Core",  -1,      127,      -1);
-    addIntParameter    (layout, "MIDI_CC_FAMT",        "MIDI CC Filter Amount", -1,     127,      -1);
-    addIntParameter    (layout, "MIDI_CC_MASTER",      "MIDI CC Master",       -1,      127,      -1);
-    addIntParameter    (layout, "MIDI_CC_DRIVE",       "MIDI CC Drive",        -1,      127,      -1);
-    addIntParameter    (layout, "MIDI_CC_RESONANCE",   "MIDI CC Resonance",    -1,      127,      -1);
-    addIntParameter    (layout, "MIDI_CC_GLIDE",       "MIDI CC Glide",        -1,      127,      -1);
-    addIntParameter    (layout, "MIDI_CC_SAMPLE_LEVEL", "MIDI CC Sample Level", -1,     127,      -1);
-    addBoolParameter   (layout, "LFO1_SYNC",           "LFO1 Sync",            false);
-    addChoiceParameter (layout, "LFO1_SYNC_RATE",      "LFO1 Sync Rate",       noteDivisionChoices, 2);
-    addBoolParameter   (layout, "LFO2_SYNC",           "LFO2 Sync",            false);
-    addChoiceParameter (layout, "LFO2_SYNC_RATE",      "LFO2 Sync Rate",       noteDivisionChoices, 3);
-    addBoolParameter   (layout, "MONO_MODE",           "Mono Mode",            false);
-    addBoolParameter   (layout, "LEGATO",              "Legato",               true);
-    addFloatParameter  (layout, "GLIDE",               "Glide",                0.0f,    2.0f,     0.08f,   0.35f);
-    addChoiceParameter (layout, "ENGINE_MODE",         "Engine Mode",          engineModeChoices, 1);
-    addFloatParameter  (layout, "SAMPLE_LEVEL",        "Sample Level",         0.0f,    1.0f,     0.65f,   1.0f);
-    addFloatParameter  (layout, "SAMPLE_TUNE",         "Sample Tune",          -24.0f,  24.0f,    0.0f,    1.0f);
-    addFloatParameter  (layout, "SAMPLE_FINE",         "Sample Fine",          -100.0f, 100.0f,   0.0f,    1.0f);
-    addFloatParameter  (layout, "SAMPLE_START",        "Sample Start",         0.0f,    1.0f,     0.0f,    1.0f);
-    addFloatParameter  (layout, "SAMPLE_END",          "Sample End",           0.0f,    1.0f,     1.0f,    1.0f);
-    addFloatParameter  (layout, "SAMPLE_LOOP_START",   "Sample Loop Start",    0.0f,    1.0f,     0.55f,   1.0f);
-    addBoolParameter   (layout, "SAMPLE_LOOP",         "Sample Sustain Loop",  false);
-    addIntParameter    (layout, "SAMPLE_ROOT",         "Sample Root",          0,       127,      60);
-    addBoolParameter   (layout, "SAMPLE_REVERSE",      "Sample Reverse",       false);
-    addBoolParameter   (layout, "SAMPLE_KEYTRACK",     "Sample Key Track",     true);
-    addBoolParameter   (layout, "SAMPLE_GATE",         "Sample Gate",          false);
-    addFloatParameter  (layout, "MASTER",              "Master",               -36.0f,  6.0f,     -6.0f,   1.0f);
+    addFloatParameter  (layout, paramid::zirkCore,          "ZIRK CORE",            0.0f,    1.0f,     0.25f,   1.0f);
+    addFloatParameter  (layout, paramid::chorusRate,        "Chorus Rate",          0.05f,   8.0f,     0.8f,    0.35f);
+    addFloatParameter  (layout, paramid::chorusDepth,       "Chorus Depth",         0.0f,    1.0f,     0.35f,   1.0f);
+    addFloatParameter  (layout, paramid::chorusMix,         "Chorus Mix",           0.0f,    1.0f,     0.2f,    1.0f);
+    addFloatParameter  (layout, paramid::delayTime,         "Delay Time",           20.0f,   1000.0f,  280.0f,  0.35f);
+    addFloatParameter  (layout, paramid::delayFb,           "Delay Feedback",       0.0f,    0.92f,    0.28f,   1.0f);
+    addFloatParameter  (layout, paramid::delayMix,          "Delay Mix",            0.0f,    1.0f,     0.18f,   1.0f);
+    addBoolParameter   (layout, paramid::delaySync,         "Delay Sync",           true);
+    addChoiceParameter (layout, paramid::delayRate,         "Delay Sync Rate",      noteDivisionChoices, 3);
+    addFloatParameter  (layout, paramid::reverbSize,        "Reverb Size",          0.0f,    1.0f,     0.45f,   1.0f);
+    addFloatParameter  (layout, paramid::reverbDamp,        "Reverb Damp",          0.0f,    1.0f,     0.35f,   1.0f);
+    addFloatParameter  (layout, paramid::reverbMix,         "Reverb Mix",           0.0f,    1.0f,     0.18f,   1.0f);
+    addBoolParameter   (layout, paramid::arpOn,             "Arp On",               false);
+    addChoiceParameter (layout, paramid::arpMode,           "Arp Mode",             arpModeChoices, 0);
+    addChoiceParameter (layout, paramid::arpRate,           "Arp Rate",             noteDivisionChoices, 3);
+    addIntParameter    (layout, paramid::arpOct,            "Arp Octaves",          1,       3,        1);
+    addBoolParameter   (layout, paramid::midiLearn,         "MIDI Learn",           false);
+    addChoiceParameter (layout, paramid::midiTarget,        "MIDI Target",          midiTargetChoices, 0);
+    addIntParameter    (layout, paramid::midiCcCutoff,      "MIDI CC Cutoff",       -1,      127,      -1);
+    addIntParameter    (layout, paramid::midiCcCore,        "MIDI CC QUELMA Core",  -1,      127,      -1);
+    addIntParameter    (layout, paramid::midiCcFamt,        "MIDI CC Filter Amount", -1,     127,      -1);
+    addIntParameter    (layout, paramid::midiCcMaster,      "MIDI CC Master",       -1,      127,      -1);
+    addIntParameter    (layout, paramid::midiCcDrive,       "MIDI CC Drive",        -1,      127,      -1);
+    addIntParameter    (layout, paramid::midiCcResonance,   "MIDI CC Resonance",    -1,      127,      -1);
+    addIntParameter    (layout, paramid::midiCcGlide,       "MIDI CC Glide",        -1,      127,      -1);
+    addIntParameter    (layout, paramid::midiCcSampleLevel, "MIDI CC Sample Level", -1,     127,      -1);
+    addBoolParameter   (layout, paramid::lfo1Sync,          "LFO1 Sync",            false);
+    addChoiceParameter (layout, paramid::lfo1SyncRate,      "LFO1 Sync Rate",       noteDivisionChoices, 2);
+    addBoolParameter   (layout, paramid::lfo2Sync,          "LFO2 Sync",            false);
+    addChoiceParameter (layout, paramid::lfo2SyncRate,      "LFO2 Sync Rate",       noteDivisionChoices, 3);
+    addBoolParameter   (layout, paramid::monoMode,          "Mono Mode",            false);
+    addBoolParameter   (layout, paramid::legato,            "Legato",               true);
+    addFloatParameter  (layout, paramid::glide,             "Glide",                0.0f,    2.0f,     0.08f,   0.35f);
+    addChoiceParameter (layout, paramid::engineMode,        "Engine Mode",          engineModeChoices, 1);
+    addFloatParameter  (layout, paramid::sampleLevel,       "Sample Level",         0.0f,    1.0f,     0.65f,   1.0f);
+    addFloatParameter  (layout, paramid::sampleTune,        "Sample Tune",          -24.0f,  24.0f,    0.0f,    1.0f);
+    addFloatParameter  (layout, paramid::sampleFine,        "Sample Fine",          -100.0f, 100.0f,   0.0f,    1.0f);
+    addFloatParameter  (layout, paramid::sampleStart,       "Sample Start",         0.0f,    1.0f,     0.0f,    1.0f);
+    addFloatParameter  (layout, paramid::sampleEnd,         "Sample End",           0.0f,    1.0f,     1.0f,    1.0f);
+    addFloatParameter  (layout, paramid::sampleLoopStart,   "Sample Loop Start",    0.0f,    1.0f,     0.55f,   1.0f);
+    addBoolParameter   (layout, paramid::sampleLoop,        "Sample Sustain Loop",  false);
+    addIntParameter    (layout, paramid::sampleRoot,        "Sample Root",          0,       127,      60);
+    addBoolParameter   (layout, paramid::sampleReverse,     "Sample Reverse",       false);
+    addBoolParameter   (layout, paramid::sampleKeytrack,    "Sample Key Track",     true);
+    addBoolParameter   (layout, paramid::sampleGate,        "Sample Gate",          false);
+    addFloatParameter  (layout, paramid::master,            "Master",               -36.0f,  6.0f,     -6.0f,   1.0f);
 
     return layout;
 }

@@ -1,3 +1,4 @@
+#include "engine/ParameterIds.h"
 #include "engine/PluginProcessor.h"
 #include "presets/FactoryPresets.h"
 
@@ -8,33 +9,34 @@ namespace
 {
 // The common starting point of every factory preset: the layout defaults, except a quieter OSC2.
 // Engine mode, MIDI learn, the mod matrix and the sampler are not listed; they keep what the reset gives them.
-const std::array<PresetValue, 65> presetInitValues { {
+const std::array<PresetValue, 65> presetInitValues{ {
     // clang-format off
-    { "OSC1_WAVE", 1.0f }, { "OSC1_OCT", 0.0f }, { "OSC1_SEMI", 0.0f }, { "OSC1_FINE", 0.0f },
-    { "OSC1_LEVEL", 0.75f }, { "OSC2_WAVE", 1.0f }, { "OSC2_OCT", 0.0f }, { "OSC2_SEMI", 0.0f },
-    { "OSC2_FINE", 8.0f }, { "OSC2_LEVEL", 0.45f }, { "SUB_LEVEL", 0.2f }, { "NOISE_LEVEL", 0.0f },
-    { "FILTER_TYPE", 0.0f }, { "CUTOFF", 8000.0f }, { "RESONANCE", 0.15f }, { "DRIVE", 0.12f },
-    { "F_ATTACK", 0.01f }, { "F_DECAY", 0.25f }, { "F_SUSTAIN", 0.25f }, { "F_RELEASE", 0.35f },
-    { "F_AMOUNT", 0.45f }, { "A_ATTACK", 0.01f }, { "A_DECAY", 0.2f }, { "A_SUSTAIN", 0.8f },
-    { "A_RELEASE", 0.4f }, { "UNISON", 1.0f }, { "DETUNE", 0.18f }, { "SPREAD", 0.55f },
-    { "LFO1_RATE", 1.0f }, { "LFO1_AMT", 0.0f }, { "LFO2_RATE", 5.0f }, { "LFO2_AMT", 0.0f },
-    { "ZIRK_CORE", 0.25f }, { "CHORUS_RATE", 0.8f }, { "CHORUS_DEPTH", 0.35f }, { "CHORUS_MIX", 0.2f },
-    { "DELAY_TIME", 280.0f }, { "DELAY_FB", 0.28f }, { "DELAY_MIX", 0.18f }, { "DELAY_SYNC", 1.0f },
-    { "DELAY_RATE", 3.0f }, { "REVERB_SIZE", 0.45f }, { "REVERB_DAMP", 0.35f }, { "REVERB_MIX", 0.18f },
-    { "ARP_ON", 0.0f }, { "ARP_MODE", 0.0f }, { "ARP_RATE", 3.0f }, { "ARP_OCT", 1.0f },
-    { "LFO1_SYNC", 0.0f }, { "LFO1_SYNC_RATE", 2.0f }, { "LFO2_SYNC", 0.0f }, { "LFO2_SYNC_RATE", 3.0f },
-    { "MONO_MODE", 0.0f }, { "LEGATO", 1.0f }, { "GLIDE", 0.08f }, { "MASTER", -6.0f },
-    { "OSC1_ON", 1.0f }, { "OSC2_ON", 1.0f }, { "LFO1_ON", 1.0f }, { "LFO2_ON", 1.0f },
-    { "MOD_MATRIX_ON", 1.0f }, { "FX_RACK_ON", 1.0f }, { "CHORUS_ON", 1.0f }, { "DELAY_ON", 1.0f },
-    { "REVERB_ON", 1.0f },
+    { paramid::osc1Wave, 1.0f }, { paramid::osc1Oct, 0.0f }, { paramid::osc1Semi, 0.0f }, { paramid::osc1Fine, 0.0f },
+    { paramid::osc1Level, 0.75f }, { paramid::osc2Wave, 1.0f }, { paramid::osc2Oct, 0.0f }, { paramid::osc2Semi, 0.0f },
+    { paramid::osc2Fine, 8.0f }, { paramid::osc2Level, 0.45f }, { paramid::subLevel, 0.2f },
+    { paramid::noiseLevel, 0.0f }, { paramid::filterType, 0.0f }, { paramid::cutoff, 8000.0f },
+    { paramid::resonance, 0.15f }, { paramid::drive, 0.12f }, { paramid::fAttack, 0.01f }, { paramid::fDecay, 0.25f },
+    { paramid::fSustain, 0.25f }, { paramid::fRelease, 0.35f }, { paramid::fAmount, 0.45f },
+    { paramid::aAttack, 0.01f }, { paramid::aDecay, 0.2f }, { paramid::aSustain, 0.8f }, { paramid::aRelease, 0.4f },
+    { paramid::unison, 1.0f }, { paramid::detune, 0.18f }, { paramid::spread, 0.55f }, { paramid::lfo1Rate, 1.0f },
+    { paramid::lfo1Amt, 0.0f }, { paramid::lfo2Rate, 5.0f }, { paramid::lfo2Amt, 0.0f }, { paramid::zirkCore, 0.25f },
+    { paramid::chorusRate, 0.8f }, { paramid::chorusDepth, 0.35f }, { paramid::chorusMix, 0.2f },
+    { paramid::delayTime, 280.0f }, { paramid::delayFb, 0.28f }, { paramid::delayMix, 0.18f },
+    { paramid::delaySync, 1.0f }, { paramid::delayRate, 3.0f }, { paramid::reverbSize, 0.45f },
+    { paramid::reverbDamp, 0.35f }, { paramid::reverbMix, 0.18f }, { paramid::arpOn, 0.0f }, { paramid::arpMode, 0.0f },
+    { paramid::arpRate, 3.0f }, { paramid::arpOct, 1.0f }, { paramid::lfo1Sync, 0.0f }, { paramid::lfo1SyncRate, 2.0f },
+    { paramid::lfo2Sync, 0.0f }, { paramid::lfo2SyncRate, 3.0f }, { paramid::monoMode, 0.0f },
+    { paramid::legato, 1.0f }, { paramid::glide, 0.08f }, { paramid::master, -6.0f }, { paramid::osc1On, 1.0f },
+    { paramid::osc2On, 1.0f }, { paramid::lfo1On, 1.0f }, { paramid::lfo2On, 1.0f }, { paramid::modMatrixOn, 1.0f },
+    { paramid::fxRackOn, 1.0f }, { paramid::chorusOn, 1.0f }, { paramid::delayOn, 1.0f }, { paramid::reverbOn, 1.0f },
     // clang-format on
 } };
 
 // These survive a preset: the engine mode and what the user taught MIDI learn.
-constexpr const char* keptParameterIDs[] = { "ENGINE_MODE",         "MIDI_TARGET",       "MIDI_CC_CUTOFF",
-                                             "MIDI_CC_CORE",        "MIDI_CC_FAMT",      "MIDI_CC_MASTER",
-                                             "MIDI_CC_DRIVE",       "MIDI_CC_RESONANCE", "MIDI_CC_GLIDE",
-                                             "MIDI_CC_SAMPLE_LEVEL" };
+constexpr const char* keptParameterIDs[] = { paramid::engineMode,       paramid::midiTarget,      paramid::midiCcCutoff,
+                                             paramid::midiCcCore,       paramid::midiCcFamt,      paramid::midiCcMaster,
+                                             paramid::midiCcDrive,      paramid::midiCcResonance, paramid::midiCcGlide,
+                                             paramid::midiCcSampleLevel };
 
 float getRawValue (juce::AudioProcessorValueTreeState& tree, const char* parameterID)
 {
@@ -65,7 +67,7 @@ void QUELMAAudioProcessor::applyFactoryPreset (int index)
 
     setPlainValue (parameters, keptParameterIDs[0], (float) keptValues[0]);
     setPlainValue (parameters, keptParameterIDs[1], (float) keptValues[1]);
-    setPlainValue (parameters, "MIDI_LEARN", 0.0f);
+    setPlainValue (parameters, paramid::midiLearn, 0.0f);
 
     for (size_t i = 2; i < keptValues.size(); ++i)
         setPlainValue (parameters, keptParameterIDs[i], (float) keptValues[i]);
@@ -81,27 +83,27 @@ void QUELMAAudioProcessor::applyFactoryPreset (int index)
 
     const auto value = [this] (const char* parameterID) { return getRawValue (parameters, parameterID); };
 
-    if (value ("LFO1_AMT") < 0.001f)
-        setPlainValue (parameters, "LFO1_ON", 0.0f);
+    if (value (paramid::lfo1Amt) < 0.001f)
+        setPlainValue (parameters, paramid::lfo1On, 0.0f);
 
-    if (value ("LFO2_AMT") < 0.001f)
-        setPlainValue (parameters, "LFO2_ON", 0.0f);
+    if (value (paramid::lfo2Amt) < 0.001f)
+        setPlainValue (parameters, paramid::lfo2On, 0.0f);
 
-    if (std::abs (value ("MOD1_AMOUNT")) < 0.0025f && std::abs (value ("MOD2_AMOUNT")) < 0.0025f &&
-        std::abs (value ("MOD3_AMOUNT")) < 0.0025f && std::abs (value ("MOD4_AMOUNT")) < 0.0025f)
-        setPlainValue (parameters, "MOD_MATRIX_ON", 0.0f);
+    if (std::abs (value (paramid::modAmount[0])) < 0.0025f && std::abs (value (paramid::modAmount[1])) < 0.0025f &&
+        std::abs (value (paramid::modAmount[2])) < 0.0025f && std::abs (value (paramid::modAmount[3])) < 0.0025f)
+        setPlainValue (parameters, paramid::modMatrixOn, 0.0f);
 
-    if (value ("CHORUS_MIX") < 0.001f)
-        setPlainValue (parameters, "CHORUS_ON", 0.0f);
+    if (value (paramid::chorusMix) < 0.001f)
+        setPlainValue (parameters, paramid::chorusOn, 0.0f);
 
-    if (value ("DELAY_MIX") < 0.001f)
-        setPlainValue (parameters, "DELAY_ON", 0.0f);
+    if (value (paramid::delayMix) < 0.001f)
+        setPlainValue (parameters, paramid::delayOn, 0.0f);
 
-    if (value ("REVERB_MIX") < 0.001f)
-        setPlainValue (parameters, "REVERB_ON", 0.0f);
+    if (value (paramid::reverbMix) < 0.001f)
+        setPlainValue (parameters, paramid::reverbOn, 0.0f);
 
-    if (value ("CHORUS_ON") < 0.5f && value ("DELAY_ON") < 0.5f && value ("REVERB_ON") < 0.5f)
-        setPlainValue (parameters, "FX_RACK_ON", 0.0f);
+    if (value (paramid::chorusOn) < 0.5f && value (paramid::delayOn) < 0.5f && value (paramid::reverbOn) < 0.5f)
+        setPlainValue (parameters, paramid::fxRackOn, 0.0f);
 
     // A block that ran while the values above were written has taken the first request and may have
     // started notes from a mixture of the old and the new preset; make the next block start clean again.

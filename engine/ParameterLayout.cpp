@@ -48,7 +48,7 @@ juce::AudioProcessorValueTreeState::ParameterLayout QUELMAAudioProcessor::create
 
     Layout layout;
 
-    //                        id                   display name          default
+    //                        id                     display name          default
     addBoolParameter (layout, paramid::osc1On,      "OSC1 Power",         true);
     addBoolParameter (layout, paramid::osc2On,      "OSC2 Power",         true);
     addBoolParameter (layout, paramid::lfo1On,      "LFO1 Power",         true);
@@ -59,7 +59,7 @@ juce::AudioProcessorValueTreeState::ParameterLayout QUELMAAudioProcessor::create
     addBoolParameter (layout, paramid::delayOn,     "Delay Power",        true);
     addBoolParameter (layout, paramid::reverbOn,    "Reverb Power",       true);
 
-    //                          id              display name     min       max       default  skew
+    //                          id                   display name     min       max       default  skew
     addChoiceParameter (layout, paramid::osc1Wave,   "OSC1 Wave",     waveformChoices, 1);
     addIntParameter    (layout, paramid::osc1Oct,    "OSC1 Oct",      -2,       2,        0);
     addIntParameter    (layout, paramid::osc1Semi,   "OSC1 Semi",     -12,      12,       0);
@@ -102,7 +102,7 @@ juce::AudioProcessorValueTreeState::ParameterLayout QUELMAAudioProcessor::create
         addFloatParameter (layout, paramid::modAmount[n - 1], "Mod " + slot + " Amount", -1.0f, 1.0f, 0.0f, 1.0f);
     }
 
-    //                          id                     display name            min      max       default  skew
+    //                          id                          display name            min      max       default  skew
     addFloatParameter  (layout, paramid::zirkCore,          "ZIRK CORE",            0.0f,    1.0f,     0.25f,   1.0f);
     addFloatParameter  (layout, paramid::chorusRate,        "Chorus Rate",          0.05f,   8.0f,     0.8f,    0.35f);
     addFloatParameter  (layout, paramid::chorusDepth,       "Chorus Depth",         0.0f,    1.0f,     0.35f,   1.0f);

@@ -237,9 +237,16 @@ juce::AudioBuffer<float> envelopesAndLfosChangingAcrossStages()
     p.lfo2Amount = 0.2f;
     p.resonance = 0.6f;
     p.cutoffHz = 1500.0f;
-    return rig.render (goldenLength, { { 0, 48, 90 }, { 130, 55, 60 }, { 300, 48, 0 }, { 420, 62, 127 },
-                                       { 700, 67, 30 }, { 905, 55, 0 }, { 1111, 70, 100 }, { 1500, 62, 0 },
-                                       { 1800, 67, 0 } },
+    return rig.render (goldenLength,
+                       { { 0, 48, 90 },
+                         { 130, 55, 60 },
+                         { 300, 48, 0 },
+                         { 420, 62, 127 },
+                         { 700, 67, 30 },
+                         { 905, 55, 0 },
+                         { 1111, 70, 100 },
+                         { 1500, 62, 0 },
+                         { 1800, 67, 0 } },
                        0,
                        [&] (int start)
                        {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/SineLfo.h"
+#include "engine/VoiceEnvelope.h"
 
 #include "engine/ZirkCoreSaturator.h"
 
@@ -84,21 +85,21 @@ public:
     static constexpr int unisonSlots = 8;
 
 private:
-    // The settings an envelope should have. JUCE's ADSR derives its release rate from the sustain
+    // The settings an envelope should have. The envelope derives its release rate from the sustain
     // level whenever it is given settings, so new settings wait while the envelope releases.
     struct EnvelopeSettings
     {
-        juce::ADSR::Parameters wanted;
+        VoiceEnvelope::Parameters wanted;
         bool pending = false;
         bool releasing = false;
     };
 
-    static void setEnvelopeSettings (juce::ADSR& envelope, EnvelopeSettings& settings,
-                                     const juce::ADSR::Parameters& parameters) noexcept;
-    static void reapplyEnvelopeSettings (juce::ADSR& envelope, EnvelopeSettings& settings) noexcept;
-    static void envelopeNoteOn (juce::ADSR& envelope, EnvelopeSettings& settings) noexcept;
-    static void envelopeNoteOff (juce::ADSR& envelope, EnvelopeSettings& settings) noexcept;
-    static void envelopeReset (juce::ADSR& envelope, EnvelopeSettings& settings) noexcept;
+    static void setEnvelopeSettings (VoiceEnvelope& envelope, EnvelopeSettings& settings,
+                                     const VoiceEnvelope::Parameters& parameters) noexcept;
+    static void reapplyEnvelopeSettings (VoiceEnvelope& envelope, EnvelopeSettings& settings) noexcept;
+    static void envelopeNoteOn (VoiceEnvelope& envelope, EnvelopeSettings& settings) noexcept;
+    static void envelopeNoteOff (VoiceEnvelope& envelope, EnvelopeSettings& settings) noexcept;
+    static void envelopeReset (VoiceEnvelope& envelope, EnvelopeSettings& settings) noexcept;
 
     // The integrator states of one channel's state-variable filter (topology-preserving transform).
     struct FilterState
@@ -147,7 +148,7 @@ private:
     double subPhase = 0.0;
     SineLfo lfo1, lfo2;
     FilterState filterLeft, filterRight;
-    juce::ADSR ampEnvelope, filterEnvelope;
+    VoiceEnvelope ampEnvelope, filterEnvelope;
     juce::Random noteRandom;
     juce::AudioBuffer<float> voiceBuffer;
 

@@ -142,6 +142,7 @@ private:
 
     // Renders several voices side by side; it reads and writes their state directly.
     friend class VoiceLanes;
+    friend class ModulationLanes;
 
     double osc1Phase[unisonSlots]{};
     double osc2Phase[unisonSlots]{};

@@ -222,29 +222,18 @@ void VoiceLanes::renderGroup (QuelmaVoice* const* voices, int count, juce::Audio
         voices[l]->beginBlock();
 
     readState (voices, count);
+    modulation.read (voices, count);
     numOutputChannels = std::min (buffer.getNumChannels(), 2);
 
-    // Lanes without a voice get a silent patch.
-    for (int l = count; l < numLanes; ++l)
-        for (int k = 0; k < QuelmaVoice::numStages; ++k)
-        {
-            const float value = k == QuelmaVoice::cutoffHzStage ? 1000.0f : k == QuelmaVoice::qStage ? 1.0f : 0.0f;
-            for (int i = 0; i < pieceLength; ++i)
-                stages[k][i * numLanes + l] = value;
-        }
+    float* stagePointers[QuelmaVoice::numStages];
+    for (int k = 0; k < QuelmaVoice::numStages; ++k)
+        stagePointers[k] = stages[k];
 
     for (int done = 0; done < numSamples;)
     {
         const int length = std::min (pieceLength, numSamples - done);
 
-        for (int l = 0; l < count; ++l)
-        {
-            float* laneStages[QuelmaVoice::numStages];
-            for (int k = 0; k < QuelmaVoice::numStages; ++k)
-                laneStages[k] = stages[k] + l;
-            voices[l]->modulate (length, false, laneStages, numLanes);
-        }
-
+        modulation.run (length, stagePointers);
         renderSources (length);
         renderSaturators (length);
         renderFilters (length, buffer, startSample + done);
@@ -252,6 +241,7 @@ void VoiceLanes::renderGroup (QuelmaVoice* const* voices, int count, juce::Audio
     }
 
     writeState (voices, count);
+    modulation.write();
 
     for (int l = 0; l < count; ++l)
         voices[l]->finishBlock (false);

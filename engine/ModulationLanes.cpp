@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #if QUELMA_USES_SSE
 
@@ -203,10 +204,17 @@ void ModulationLanes::write() const noexcept
     }
 }
 
-// Each LFO's phase step per sample, as the voice's own LFO works it out from its (perhaps gliding) rate.
-void ModulationLanes::fillLfoIncrements (int numSamples) noexcept
+// Each LFO's phase step per sample, as the voice's own LFO works it out from its (perhaps gliding)
+// rate. Returns false when no rate glides: then only the first sample's steps are filled.
+bool ModulationLanes::fillLfoIncrements (int numSamples) noexcept
 {
     constexpr float twoPi = juce::MathConstants<float>::twoPi;
+
+    bool gliding = false;
+    for (int l = 0; l < count; ++l)
+        gliding = gliding || voices[l]->lfo1.frequency.isSmoothing() || voices[l]->lfo2.frequency.isSmoothing();
+    if (! gliding)
+        numSamples = 1;
 
     for (int l = 0; l < numLanes; ++l)
     {
@@ -230,21 +238,30 @@ void ModulationLanes::fillLfoIncrements (int numSamples) noexcept
             }
         }
     }
+
+    return gliding;
 }
 
-// Each voice's noise, from its own generator, as many values as its single pass would draw.
+// Each voice's noise, as many values as its single pass would draw from its generator. The steps
+// are juce::Random's (nextFloat), inlined so the four generators run interleaved.
 void ModulationLanes::fillNoise (int numSamples) noexcept
 {
-    for (int l = 0; l < numLanes; ++l)
-    {
-        float* out = noise + l;
-        if (l < count)
-            for (int i = 0; i < numSamples; ++i)
-                out[i * numLanes] = random[l].nextFloat() * 2.0f - 1.0f;
-        else
-            for (int i = 0; i < numSamples; ++i)
-                out[i * numLanes] = 0.0f;
-    }
+    juce::uint64 seeds[numLanes]{};
+    for (int l = 0; l < count; ++l)
+        seeds[l] = (juce::uint64) random[l].getSeed();
+
+    constexpr float scale = 1.0f / ((float) std::numeric_limits<juce::uint32>::max() + 1.0f);
+    for (int i = 0, at = 0; i < numSamples; ++i, at += numLanes)
+        for (int l = 0; l < numLanes; ++l)
+        {
+            seeds[l] = (seeds[l] * 0x5deece66dULL + 11) & 0xffffffffffffULL;
+            float value = (float) (juce::uint32) (int) (seeds[l] >> 16) * scale;
+            value = value == 1.0f ? 1.0f - std::numeric_limits<float>::epsilon() : value;
+            noise[at + l] = l < count ? value * 2.0f - 1.0f : 0.0f;
+        }
+
+    for (int l = 0; l < count; ++l)
+        random[l].setSeed ((juce::int64) seeds[l]);
 }
 
 void ModulationLanes::updateCutoffs (int changedLanes) noexcept
@@ -270,8 +287,27 @@ void ModulationLanes::updateQs (int changedLanes, const float* resonances) noexc
 void ModulationLanes::run (int numSamples, float* const* stages) noexcept
 {
     numSamples = std::min (numSamples, maxLength);
-    fillLfoIncrements (numSamples);
+    const int incrementStride = fillLfoIncrements (numSamples) ? numLanes : 0;
     fillNoise (numSamples);
+
+    // Smoothed values that a step no longer moves stay where they are for the rest of the piece.
+    bool settled = true;
+    for (int s = 0; s < numSmoothed; ++s)
+    {
+        const __m128 c = load (current[s]);
+        settled = settled && _mm_movemask_ps (
+                                 _mm_cmpneq_ps (add (c, mul (sub (load (target[s]), c), load (coefficient))), c)) == 0;
+    }
+
+    if (settled)
+        runPiece<true> (numSamples, incrementStride, stages);
+    else
+        runPiece<false> (numSamples, incrementStride, stages);
+}
+
+template <bool settled>
+void ModulationLanes::runPiece (int numSamples, int incrementStride, float* const* stages) noexcept
+{
 
     const __m128 k = load (coefficient);
     const __m128 pi = set (juce::MathConstants<float>::pi), twoPi = set (juce::MathConstants<float>::twoPi);
@@ -282,11 +318,12 @@ void ModulationLanes::run (int numSamples, float* const* stages) noexcept
 
     for (int i = 0, at = 0; i < numSamples; ++i, at += numLanes)
     {
-        for (int s = 0; s < numSmoothed; ++s)
-        {
-            const __m128 c = load (current[s]);
-            _mm_store_ps (current[s], add (c, mul (sub (load (target[s]), c), k)));
-        }
+        if constexpr (! settled)
+            for (int s = 0; s < numSmoothed; ++s)
+            {
+                const __m128 c = load (current[s]);
+                _mm_store_ps (current[s], add (c, mul (sub (load (target[s]), c), k)));
+            }
 
         if (const int changed = _mm_movemask_ps (_mm_cmpneq_ps (load (current[cutoffAt]), load (cutoffLog2InUse))))
             updateCutoffs (changed);
@@ -296,7 +333,7 @@ void ModulationLanes::run (int numSamples, float* const* stages) noexcept
         for (int n = 0; n < 2; ++n)
         {
             const __m128 last = phases[n];
-            __m128 next = add (last, load (lfoIncrement[n] + at));
+            __m128 next = add (last, load (lfoIncrement[n] + i * incrementStride));
             for (__m128 over = _mm_cmpge_ps (next, twoPi); _mm_movemask_ps (over) != 0;
                  over = _mm_cmpge_ps (next, twoPi))
                 next = sub (next, _mm_and_ps (over, twoPi));

@@ -28,7 +28,8 @@ public:
 private:
     using Lanes = float[numLanes];
 
-    void fillLfoIncrements (int numSamples) noexcept;
+    template <bool settled> void runPiece (int numSamples, int incrementStride, float* const* stages) noexcept;
+    bool fillLfoIncrements (int numSamples) noexcept;
     void fillNoise (int numSamples) noexcept;
     void updateCutoffs (int changedLanes) noexcept;
     void updateQs (int changedLanes, const float* resonances) noexcept;

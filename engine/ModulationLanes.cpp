@@ -316,6 +316,19 @@ void ModulationLanes::runPiece (int numSamples, int incrementStride, float* cons
 
     __m128 phases[2]{ load (lfoPhase[0]), load (lfoPhase[1]) };
 
+    // An LFO that no lane listens to (no amount, no matrix weight) only moves its phase on.
+    bool heard[2]{};
+    for (int l = 0; l < numLanes; ++l)
+    {
+        heard[0] = heard[0] || lfo1Amount[l] != 0.0f;
+        heard[1] = heard[1] || lfo2Amount[l] != 0.0f;
+        for (int d = 0; d < 4; ++d)
+        {
+            heard[0] = heard[0] || lfo1Weight[d][l] != 0.0f;
+            heard[1] = heard[1] || lfo2Weight[d][l] != 0.0f;
+        }
+    }
+
     for (int i = 0, at = 0; i < numSamples; ++i, at += numLanes)
     {
         if constexpr (! settled)
@@ -338,6 +351,12 @@ void ModulationLanes::runPiece (int numSamples, int incrementStride, float* cons
                  over = _mm_cmpge_ps (next, twoPi))
                 next = sub (next, _mm_and_ps (over, twoPi));
             phases[n] = next;
+
+            if (! heard[n])
+            {
+                lfoValues[n] = _mm_setzero_ps();
+                continue;
+            }
 
             const __m128 index = add (
                 mul (lfoScaler, _mm_min_ps (_mm_max_ps (sub (last, pi), sub (_mm_setzero_ps(), pi)), pi)), lfoOffset);

@@ -10,38 +10,11 @@ namespace
 {
 constexpr int numLanes = ModulationLanes::numLanes;
 
-enum Smoothed
-{
-    osc1At,
-    osc2At,
-    subAt,
-    noiseAt,
-    cutoffAt,
-    resonanceAt,
-    driveAt,
-    coreAt
-};
-
-inline __m128 set (float v) noexcept
-{
-    return _mm_set1_ps (v);
-}
-inline __m128 load (const float* p) noexcept
-{
-    return _mm_load_ps (p);
-}
-inline __m128 add (__m128 a, __m128 b) noexcept
-{
-    return _mm_add_ps (a, b);
-}
-inline __m128 sub (__m128 a, __m128 b) noexcept
-{
-    return _mm_sub_ps (a, b);
-}
-inline __m128 mul (__m128 a, __m128 b) noexcept
-{
-    return _mm_mul_ps (a, b);
-}
+using lanes::add;
+using lanes::load;
+using lanes::mul;
+using lanes::set;
+using lanes::sub;
 inline __m128 clamp (__m128 v, float low, float high) noexcept
 {
     return _mm_min_ps (_mm_max_ps (v, set (low)), set (high));
@@ -129,8 +102,7 @@ void ModulationLanes::read (QuelmaVoice* const* newVoices, int newCount) noexcep
             continue;
         }
 
-        const SmoothedParam* smoothed[numSmoothed]{ &v->osc1Level,  &v->osc2Level, &v->subLevel, &v->noiseLevel,
-                                                    &v->cutoffLog2, &v->resonance, &v->drive,    &v->coreAmount };
+        const auto smoothed = v->smoothedValues();
         for (int k = 0; k < numSmoothed; ++k)
         {
             current[k][l] = smoothed[k]->current;
@@ -181,8 +153,7 @@ void ModulationLanes::write() const noexcept
     {
         QuelmaVoice& v = *voices[l];
 
-        SmoothedParam* smoothed[numSmoothed]{ &v.osc1Level,  &v.osc2Level, &v.subLevel, &v.noiseLevel,
-                                              &v.cutoffLog2, &v.resonance, &v.drive,    &v.coreAmount };
+        const auto smoothed = v.smoothedValues();
         for (int k = 0; k < numSmoothed; ++k)
             smoothed[k]->current = current[k][l];
         v.cutoffLog2InUse = cutoffLog2InUse[l];
@@ -269,7 +240,7 @@ void ModulationLanes::updateCutoffs (int changedLanes) noexcept
     for (int l = 0; l < numLanes; ++l)
         if ((changedLanes & (1 << l)) != 0)
         {
-            cutoffLog2InUse[l] = current[cutoffAt][l];
+            cutoffLog2InUse[l] = current[QuelmaVoice::cutoffAt][l];
             cutoffHzInUse[l] = std::exp2 (cutoffLog2InUse[l]);
         }
 }
@@ -338,7 +309,8 @@ void ModulationLanes::runPiece (int numSamples, int incrementStride, float* cons
                 _mm_store_ps (current[s], add (c, mul (sub (load (target[s]), c), k)));
             }
 
-        if (const int changed = _mm_movemask_ps (_mm_cmpneq_ps (load (current[cutoffAt]), load (cutoffLog2InUse))))
+        if (const int changed =
+                _mm_movemask_ps (_mm_cmpneq_ps (load (current[QuelmaVoice::cutoffAt]), load (cutoffLog2InUse))))
             updateCutoffs (changed);
 
         // The LFOs read their table at the phase before the step, as the voice's own LFO does.
@@ -382,8 +354,8 @@ void ModulationLanes::runPiece (int numSamples, int incrementStride, float* cons
             destination[d] = add (add (mul (load (lfo1Weight[d]), lfo1), mul (load (lfo2Weight[d]), lfo2)),
                                   load (constantWeight[d]));
 
-        const __m128 core = clamp (add (load (current[coreAt]), destination[3]), 0.0f, 1.0f);
-        const __m128 r = clamp (load (current[resonanceAt]), 0.0f, 1.0f);
+        const __m128 core = clamp (add (load (current[QuelmaVoice::coreAt]), destination[3]), 0.0f, 1.0f);
+        const __m128 r = clamp (load (current[QuelmaVoice::resonanceAt]), 0.0f, 1.0f);
         if (const int changed = _mm_movemask_ps (_mm_cmpneq_ps (r, load (resonanceInUse))))
         {
             alignas (16) float resonances[numLanes];
@@ -399,14 +371,14 @@ void ModulationLanes::runPiece (int numSamples, int incrementStride, float* cons
         _mm_store_ps (stages[QuelmaVoice::pitchOffsetStage] + at,
                       add (mul (mul (lfo2, load (lfo2Amount)), set (2.0f)), destination[1]));
         _mm_store_ps (stages[QuelmaVoice::driftStage] + at, mul (mul (core, load (noteDrift)), set (5.0f)));
-        _mm_store_ps (stages[QuelmaVoice::osc1LevelStage] + at, load (current[osc1At]));
-        _mm_store_ps (stages[QuelmaVoice::osc2LevelStage] + at, load (current[osc2At]));
+        _mm_store_ps (stages[QuelmaVoice::osc1LevelStage] + at, load (current[QuelmaVoice::osc1At]));
+        _mm_store_ps (stages[QuelmaVoice::osc2LevelStage] + at, load (current[QuelmaVoice::osc2At]));
         _mm_store_ps (stages[QuelmaVoice::mixGainStage] + at,
                       mul (load (copyGain), clamp (add (set (1.0f), destination[2]), 0.0f, 1.5f)));
         _mm_store_ps (stages[QuelmaVoice::noiseStage] + at,
-                      mul (mul (load (noise + at), load (current[noiseAt])), set (0.82f)));
-        _mm_store_ps (stages[QuelmaVoice::subLevelStage] + at, load (current[subAt]));
-        _mm_store_ps (stages[QuelmaVoice::driveStage] + at, load (current[driveAt]));
+                      mul (mul (load (noise + at), load (current[QuelmaVoice::noiseAt])), set (0.82f)));
+        _mm_store_ps (stages[QuelmaVoice::subLevelStage] + at, load (current[QuelmaVoice::subAt]));
+        _mm_store_ps (stages[QuelmaVoice::driveStage] + at, load (current[QuelmaVoice::driveAt]));
         _mm_store_ps (stages[QuelmaVoice::coreStage] + at, core);
         // LFO 1 moves the cutoff by up to 2 octaves, the filter envelope by up to 4, a slot by 2.
         _mm_store_ps (stages[QuelmaVoice::semitoneStage] + at,

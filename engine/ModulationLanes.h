@@ -37,8 +37,7 @@ private:
     QuelmaVoice* voices[numLanes]{};
     int count = 0;
 
-    // The eight smoothed values, in the order of SmoothedValues below.
-    static constexpr int numSmoothed = 8;
+    static constexpr int numSmoothed = QuelmaVoice::numSmoothed;
     alignas (16) Lanes current[numSmoothed], target[numSmoothed], coefficient;
     alignas (16) Lanes cutoffLog2InUse, cutoffHzInUse, resonanceInUse, qInUse;
 

@@ -641,22 +641,8 @@ void QuelmaVoice::updateFilterCoefficients (float cutoff, float q) noexcept
 
 void QuelmaVoice::modulate (int numSamples, bool isMono, float* const* stages, int stride) noexcept
 {
-    SmoothedParam* const smoothed[]{ &osc1Level,  &osc2Level, &subLevel, &noiseLevel,
-                                     &cutoffLog2, &resonance, &drive,    &coreAmount };
-
     // The eight smoothed values move together in one run of registers for the whole block.
-    enum
-    {
-        osc1At,
-        osc2At,
-        subAt,
-        noiseAt,
-        cutoffAt,
-        resonanceAt,
-        driveAt,
-        coreAt,
-        numSmoothed
-    };
+    const auto smoothed = smoothedValues();
     float current[numSmoothed], target[numSmoothed];
     for (int k = 0; k < numSmoothed; ++k)
     {

@@ -8,6 +8,7 @@
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_dsp/juce_dsp.h>
 
+#include <array>
 #include <limits>
 
 // The sound every QuelmaVoice plays: all notes, all channels.
@@ -135,6 +136,25 @@ private:
         gainStage,
         numStages
     };
+
+    // The smoothed values, in the order in which the modulation passes step them together.
+    enum Smoothed
+    {
+        osc1At,
+        osc2At,
+        subAt,
+        noiseAt,
+        cutoffAt,
+        resonanceAt,
+        driveAt,
+        coreAt,
+        numSmoothed
+    };
+
+    std::array<SmoothedParam*, numSmoothed> smoothedValues() noexcept
+    {
+        return { &osc1Level, &osc2Level, &subLevel, &noiseLevel, &cutoffLog2, &resonance, &drive, &coreAmount };
+    }
 
     // Runs envelopes, LFOs, smoothing and the matrix for numSamples, writing stage k of sample i
     // to stages[k][i * stride].

@@ -17,26 +17,11 @@ constexpr int numOddTaps = HalfBandOversampler::numOddTaps;
 constexpr int centreDelay = 11;             // the centre tap, 23 double-rate samples back
 constexpr double phaseUnits = 4294967296.0; // phases are held in 1/2^32 of a cycle
 
-inline __m128 load (const float* p) noexcept
-{
-    return _mm_load_ps (p);
-}
-inline __m128 set (float v) noexcept
-{
-    return _mm_set1_ps (v);
-}
-inline __m128 add (__m128 a, __m128 b) noexcept
-{
-    return _mm_add_ps (a, b);
-}
-inline __m128 sub (__m128 a, __m128 b) noexcept
-{
-    return _mm_sub_ps (a, b);
-}
-inline __m128 mul (__m128 a, __m128 b) noexcept
-{
-    return _mm_mul_ps (a, b);
-}
+using lanes::add;
+using lanes::load;
+using lanes::mul;
+using lanes::set;
+using lanes::sub;
 inline __m128 clamp (__m128 v, __m128 low, __m128 high) noexcept
 {
     return _mm_min_ps (_mm_max_ps (v, low), high);

@@ -341,6 +341,8 @@ void QUELMAAudioProcessorEditor::paintBackdrop (juce::Graphics& g, const juce::A
     drawSectionCard (g, { 250.0f, 512.0f, 230.0f, 286.0f }, "LFO 2", false);
     drawSectionCard (g, { 490.0f, 512.0f, 320.0f, 286.0f }, "MOD MATRIX", true);
     drawSectionCard (g, { 820.0f, 512.0f, 770.0f, 286.0f }, "EFFECTS RACK", false);
+    drawLfoFrame (g, getPartArea (Part::lfo1));
+    drawLfoFrame (g, getPartArea (Part::lfo2));
 
     g.setColour (themed (0xff273246));
     g.fillRect (1074.0f, 550.0f, 1.0f, 232.0f);

@@ -96,10 +96,13 @@ void QUELMAAudioProcessorEditor::repaintChangedParts()
 
 juce::Rectangle<int> QUELMAAudioProcessorEditor::getLfoDotWindowBounds (Part part, juce::Point<float> dot) const
 {
-    // The dot reaches 6 across from its centre and its line spans the plotting box; a design unit
-    // more on each side covers the antialiased edges.
-    const auto design = getPartDesignBounds (part);
-    const juce::Rectangle<float> covered (dot.x - 7.0f, design.getY(), 14.0f, design.getHeight());
+    // The dot reaches 6 from its centre and its line spans the plotting box; a design unit more on
+    // each side covers the antialiased edges. Kept off the controls above the display, which would
+    // otherwise repaint with it.
+    const auto look = getLfoLook (part == Part::lfo1 ? 1 : 2, getPartArea (part));
+    const auto top = juce::jmin (look.top, dot.y - 6.0f) - 1.0f;
+    const auto bottom = juce::jmax (look.top + look.height, dot.y + 6.0f) + 1.0f;
+    const juce::Rectangle<float> covered (dot.x - 7.0f, top, 14.0f, bottom - top);
     const auto canvas = getCanvasTransform();
     const auto toWindow = juce::AffineTransform::scale (canvas.scale).translated (canvas.offX, canvas.offY);
     return covered.transformedBy (toWindow).getSmallestIntegerContainer().expanded (1).getIntersection (

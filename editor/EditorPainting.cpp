@@ -139,7 +139,16 @@ void QUELMAAudioProcessorEditor::drawBackdrop (juce::Graphics& g, const juce::Af
         paintBackdrop (imageGraphics, toPixels);
     }
 
-    g.drawImageTransformed (cache.image, juce::AffineTransform::scale (1.0f / pixelScale));
+    // Only the pixels under the clip: the renderer clips a drawn image region by region over the
+    // image's whole area, which for a window-sized image costs more than the copy itself.
+    const auto pixels = (g.getClipBounds().toFloat() * pixelScale)
+                            .getSmallestIntegerContainer()
+                            .getIntersection (cache.image.getBounds());
+
+    if (! pixels.isEmpty())
+        g.drawImageTransformed (cache.image.getClippedImage (pixels),
+                                juce::AffineTransform::translation ((float) pixels.getX(), (float) pixels.getY())
+                                    .scaled (1.0f / pixelScale));
 }
 
 // The backdrop up to the header box, everything the art panel is drawn over.

@@ -89,8 +89,6 @@ juce::Path closedToCentre (const juce::Path& wave, float left, float right, floa
     return shape;
 }
 
-// A transparency layer covers the whole clip; keeping it to the display (and the glow and phase dot
-// that reach a little past it) saves compositing a window-sized layer for each preview.
 // A wave display's curve: its area filled towards the centre line, a soft wide stroke and a sharp one.
 void drawWaveCurve (juce::Graphics& g, const juce::Path& path, const ColourPair& colours, float left, float width,
                     float mid, float amp, int fillAlpha)
@@ -121,6 +119,8 @@ WaveBox waveBoxIn (juce::Rectangle<float> area)
              top + height * 0.5f };
 }
 
+// A transparency layer covers the whole clip; keeping it to the display (and the glow that reaches a
+// little past it) saves compositing a window-sized layer for each preview.
 void limitLayerToDisplay (juce::Graphics& g, juce::Rectangle<float> area)
 {
     g.reduceClipRegion (area.expanded (8.0f).getSmallestIntegerContainer());

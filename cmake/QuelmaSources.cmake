@@ -38,6 +38,7 @@ set(QUELMA_SOURCES
     ${QUELMA_ROOT}/editor/EditorPainting.cpp
     ${QUELMA_ROOT}/editor/PartialRepaint.cpp
     ${QUELMA_ROOT}/editor/PrescaledImage.cpp
+    ${QUELMA_ROOT}/editor/LayerImage.cpp
     ${QUELMA_ROOT}/editor/ParameterDisplays.cpp
     ${QUELMA_ROOT}/editor/Analyser.cpp
     ${QUELMA_ROOT}/editor/ThemeColours.cpp

@@ -1,6 +1,7 @@
 #include "editor/PluginEditor.h"
 #include "editor/ThemeColours.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -58,10 +59,15 @@ void QUELMAAudioProcessorEditor::updateAnalyser()
     }
     std::copy (fftData + trigger, fftData + trigger + scopeLength, scopeSnapshot);
 
-    for (int j = 0; j < fftSize; ++j)
-        fftData[j] *= 0.5f - 0.5f * std::cos (juce::MathConstants<float>::twoPi * (float) j / (float) (fftSize - 1));
+    // Silence has an all-zero spectrum: a window at rest skips the transform.
+    if (std::any_of (fftData, fftData + fftSize, [] (float sample) { return sample != 0.0f; }))
+    {
+        for (int j = 0; j < fftSize; ++j)
+            fftData[j] *=
+                0.5f - 0.5f * std::cos (juce::MathConstants<float>::twoPi * (float) j / (float) (fftSize - 1));
 
-    fft.performFrequencyOnlyForwardTransform (fftData, false);
+        fft.performFrequencyOnlyForwardTransform (fftData, false);
+    }
 
     const auto sampleRate = (float) juce::jmax (audioProcessor.currentSampleRate.load(), 8000.0);
     const auto binHz = sampleRate / (float) fftSize;

@@ -140,7 +140,16 @@ void QUELMAAudioProcessorEditor::drawBackdrop (juce::Graphics& g, const juce::Af
         paintBackdrop (imageGraphics, toPixels);
     }
 
-    g.drawImageTransformed (cache.image, juce::AffineTransform::scale (1.0f / pixelScale));
+    // Only the pixels under the clip: the renderer clips a drawn image region by region over the
+    // image's whole area, which for a window-sized image costs more than the copy itself.
+    const auto pixels = (g.getClipBounds().toFloat() * pixelScale)
+                            .getSmallestIntegerContainer()
+                            .getIntersection (cache.image.getBounds());
+
+    if (! pixels.isEmpty())
+        g.drawImageTransformed (cache.image.getClippedImage (pixels),
+                                juce::AffineTransform::translation ((float) pixels.getX(), (float) pixels.getY())
+                                    .scaled (1.0f / pixelScale));
 }
 
 // The backdrop up to the header box, everything the art panel is drawn over.
@@ -342,6 +351,8 @@ void QUELMAAudioProcessorEditor::paintBackdrop (juce::Graphics& g, const juce::A
     drawSectionCard (g, { 250.0f, 512.0f, 230.0f, 286.0f }, "LFO 2", false);
     drawSectionCard (g, { 490.0f, 512.0f, 320.0f, 286.0f }, "MOD MATRIX", true);
     drawSectionCard (g, { 820.0f, 512.0f, 770.0f, 286.0f }, "EFFECTS RACK", false);
+    drawLfoFrame (g, getPartArea (Part::lfo1));
+    drawLfoFrame (g, getPartArea (Part::lfo2));
 
     g.setColour (themed (0xff273246));
     g.fillRect (1074.0f, 550.0f, 1.0f, 232.0f);

@@ -90,8 +90,6 @@ juce::Path closedToCentre (const juce::Path& wave, float left, float right, floa
     return shape;
 }
 
-// A transparency layer covers the whole clip; keeping it to the display (and the glow and phase dot
-// that reach a little past it) saves compositing a window-sized layer for each preview.
 // A wave display's curve: its area filled towards the centre line, a soft wide stroke and a sharp one.
 void drawWaveCurve (juce::Graphics& g, const juce::Path& path, const ColourPair& colours, float left, float width,
                     float mid, float amp, int fillAlpha)
@@ -122,9 +120,17 @@ WaveBox waveBoxIn (juce::Rectangle<float> area)
              top + height * 0.5f };
 }
 
+// A transparency layer covers the whole clip; keeping it to the display (and the glow that reaches a
+// little past it) saves compositing a window-sized layer for each preview.
 void limitLayerToDisplay (juce::Graphics& g, juce::Rectangle<float> area)
 {
     g.reduceClipRegion (area.expanded (8.0f).getSmallestIntegerContainer());
+}
+
+// Half of a colour's ARGB word, which a float holds exactly.
+float halfWord (juce::Colour colour, int shift)
+{
+    return (float) ((colour.getARGB() >> shift) & 0xffffu);
 }
 
 float envelopeSegment (float seconds, float longest)
@@ -366,12 +372,20 @@ void QUELMAAudioProcessorEditor::drawFilterResponse (juce::Graphics& g, juce::Re
     drawHandle (g, markerX, markerY, purple);
 }
 
-void QUELMAAudioProcessorEditor::drawLfoDisplay (juce::Graphics& g, juce::Rectangle<float> area, int lfo)
+juce::Point<float> QUELMAAudioProcessorEditor::LfoLook::pointAt (float t) const
 {
-    drawDisplayFrame (g, area);
-    const auto colours = lfo == 1 ? orangePair() : cyanPair();
+    return { left + width * t, mid - std::sin (juce::MathConstants<float>::twoPi * cycles * t) * amp };
+}
+
+juce::Point<float> QUELMAAudioProcessorEditor::LfoLook::sweepDot (double seconds) const
+{
+    // A sweep on the clock that runs faster for faster rates; it shows speed, not the engine's phase.
+    return pointAt ((float) std::fmod ((norm * 0.55 + 0.12) * seconds, 1.0));
+}
+
+QUELMAAudioProcessorEditor::LfoLook QUELMAAudioProcessorEditor::getLfoLook (int lfo, juce::Rectangle<float> area) const
+{
     const auto prefix = "LFO" + juce::String (lfo);
-    const bool on = getRawParameter (prefix + "_ON") > 0.5f;
     const auto amount = juce::jlimit (0.0f, 1.0f, getRawParameter (prefix + "_AMT"));
 
     auto rate = getRawParameter (prefix + "_RATE");
@@ -382,47 +396,72 @@ void QUELMAAudioProcessorEditor::drawLfoDisplay (juce::Graphics& g, juce::Rectan
     }
     rate = juce::jlimit (0.05f, 20.0f, rate);
 
-    const auto norm = std::log10 (rate / 0.05f) / std::log10 (400.0f);
-    const auto cycles = 1.0f + 4.0f * norm;
+    LfoLook look;
+    look.on = getRawParameter (prefix + "_ON") > 0.5f;
+    look.norm = std::log10 (rate / 0.05f) / std::log10 (400.0f);
+    look.cycles = 1.0f + 4.0f * look.norm;
 
     const auto box = waveBoxIn (area);
-    const float left = box.left, top = box.top, width = box.width, height = box.height, half = box.half, mid = box.mid;
-    const auto amp = (amount * 0.88f + 0.12f) * half;
+    look.left = box.left;
+    look.top = box.top;
+    look.width = box.width;
+    look.height = box.height;
+    look.mid = box.mid;
+    look.amp = (amount * 0.88f + 0.12f) * box.half;
+    return look;
+}
 
-    drawWaveGrid (g, left, top, width, height);
+void QUELMAAudioProcessorEditor::drawLfoFrame (juce::Graphics& g, juce::Rectangle<float> area)
+{
+    drawDisplayFrame (g, area);
+    const auto box = waveBoxIn (area);
+    drawWaveGrid (g, box.left, box.top, box.width, box.height);
+}
 
-    auto pointAt = [=] (float t)
+// g draws on the design canvas of the window, as paint leaves it. The frame and grid are the backdrop's.
+void QUELMAAudioProcessorEditor::drawLfoDisplay (juce::Graphics& g, juce::Rectangle<float> area, int lfo)
+{
+    const auto colours = lfo == 1 ? orangePair() : cyanPair();
+    const auto look = getLfoLook (lfo, area);
+    const float left = look.left, top = look.top, width = look.width, height = look.height, mid = look.mid,
+                amp = look.amp;
+
+    const auto canvas = getCanvasTransform();
+    const auto pixelScale = g.getInternalContext().getPhysicalPixelScaleFactor() / canvas.scale;
+    const auto toPixels =
+        juce::AffineTransform::scale (canvas.scale).translated (canvas.offX, canvas.offY).scaled (pixelScale);
+    const auto layerClip = area.expanded (8.0f).getSmallestIntegerContainer();
+
+    const auto drawCurve = [&look, &colours, left, width, mid, amp] (juce::Graphics& layer)
     {
-        return juce::Point<float> (left + width * t,
-                                   mid - std::sin (juce::MathConstants<float>::twoPi * cycles * t) * amp);
+        juce::Path path;
+        path.startNewSubPath (look.pointAt (0.0f));
+        for (int i = 1; i < 120; ++i)
+            path.lineTo (look.pointAt ((float) i / 119.0f));
+
+        drawWaveCurve (layer, path, colours, left, width, mid, amp, 76);
     };
 
-    juce::Path path;
-    path.startNewSubPath (pointAt (0.0f));
-    for (int i = 1; i < 120; ++i)
-        path.lineTo (pointAt ((float) i / 119.0f));
-
-    juce::Graphics::ScopedSaveState clipped (g);
-    limitLayerToDisplay (g, area);
-    g.beginTransparencyLayer (on ? 1.0f : 0.3f);
-
-    drawWaveCurve (g, path, colours, left, width, mid, amp, 76);
-
-    if (on)
+    const auto drawDot = [this, &look, &colours, top, height] (juce::Graphics& layer)
     {
-        // A sweep on the clock that runs faster for faster rates; it shows speed, not the engine's phase.
-        const auto phase = (float) std::fmod ((norm * 0.55 + 0.12) * lfoSweepSeconds, 1.0);
-        const auto dot = pointAt (phase);
+        if (! look.on)
+            return;
 
-        g.setColour (withAlphaByte (colours.accent, 46));
-        g.drawVerticalLine (juce::roundToInt (dot.x), top, top + height);
-        g.setColour (withAlphaByte (colours.accent, 76));
-        g.fillEllipse (dot.x - 6.0f, dot.y - 6.0f, 12.0f, 12.0f);
-        g.setColour (primaryTextColour());
-        g.fillEllipse (dot.x - 2.5f, dot.y - 2.5f, 5.0f, 5.0f);
-    }
+        const auto dot = look.sweepDot (lfoSweepSeconds);
+        layer.setColour (withAlphaByte (colours.accent, 46));
+        layer.drawVerticalLine (juce::roundToInt (dot.x), top, top + height);
+        layer.setColour (withAlphaByte (colours.accent, 76));
+        layer.fillEllipse (dot.x - 6.0f, dot.y - 6.0f, 12.0f, 12.0f);
+        layer.setColour (primaryTextColour());
+        layer.fillEllipse (dot.x - 2.5f, dot.y - 2.5f, 5.0f, 5.0f);
+    };
 
-    g.endTransparencyLayer();
+    // The curve stays while the dot moves: it is drawn again only when its shape, colours or scale change.
+    lfoCurves[(size_t) (lfo == 1 ? 0 : 1)].draw (g, toPixels, layerClip, look.on ? 1.0f : 0.3f,
+                                                 { look.cycles, amp, left, width, mid, halfWord (colours.accent, 0),
+                                                   halfWord (colours.accent, 16), halfWord (colours.second, 0),
+                                                   halfWord (colours.second, 16) },
+                                                 drawCurve, drawDot);
 }
 
 // Power response of a second-order section at the frequency ratio f / fc.

@@ -91,6 +91,45 @@ void QUELMAAudioProcessorEditor::repaintChangedParts()
         if (drawnInputs[i].changed (partInputs))
             repaintPart (part);
     }
+
+    repaintMovedLfoDots();
+}
+
+juce::Rectangle<int> QUELMAAudioProcessorEditor::getLfoDotWindowBounds (Part part, juce::Point<float> dot) const
+{
+    // The dot reaches 6 from its centre and its line spans the plotting box; a design unit more on
+    // each side covers the antialiased edges. Kept off the controls above the display, which would
+    // otherwise repaint with it.
+    const auto look = getLfoLook (part == Part::lfo1 ? 1 : 2, getPartArea (part));
+    const auto top = juce::jmin (look.top, dot.y - 6.0f) - 1.0f;
+    const auto bottom = juce::jmax (look.top + look.height, dot.y + 6.0f) + 1.0f;
+    const juce::Rectangle<float> covered (dot.x - 7.0f, top, 14.0f, bottom - top);
+    const auto canvas = getCanvasTransform();
+    const auto toWindow = juce::AffineTransform::scale (canvas.scale).translated (canvas.offX, canvas.offY);
+    return covered.transformedBy (toWindow).getSmallestIntegerContainer().expanded (1).getIntersection (
+        getPartWindowBounds (part));
+}
+
+// A running LFO's dot moves at every tick while its curve stays: only where the dot was and where
+// it is now are repainted. A change of the curve repaints the whole display above.
+void QUELMAAudioProcessorEditor::repaintMovedLfoDots()
+{
+    for (const auto part : { Part::lfo1, Part::lfo2 })
+    {
+        const auto lfo = part == Part::lfo1 ? 1 : 2;
+        const auto look = getLfoLook (lfo, getPartArea (part));
+        const auto dot = look.on ? std::optional<juce::Point<float>> (look.sweepDot (lfoSweepSeconds)) : std::nullopt;
+        auto& asked = lfoDotsAsked[(size_t) (lfo - 1)];
+
+        if (dot == asked)
+            continue;
+
+        if (asked.has_value())
+            repaint (getLfoDotWindowBounds (part, *asked));
+        if (dot.has_value())
+            repaint (getLfoDotWindowBounds (part, *dot));
+        asked = dot;
+    }
 }
 
 void QUELMAAudioProcessorEditor::collectPartInputs (Part part, std::vector<float>& values) const
@@ -142,10 +181,6 @@ void QUELMAAudioProcessorEditor::collectPartInputs (Part part, std::vector<float
         const juce::String prefix (part == Part::lfo1 ? "LFO1" : "LFO2");
         parameters (prefix, { "_ON", "_AMT", "_RATE", "_SYNC", "_SYNC_RATE" });
         addExactly (audioProcessor.hostBpm.load());
-
-        // A running LFO's sweep moves with the clock.
-        if (getRawParameter (prefix + "_ON") > 0.5f)
-            addExactly (lfoSweepSeconds);
         break;
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/DrawnInputs.h"
+#include "editor/LayerImage.h"
 #include "editor/PrescaledImage.h"
 #include "editor/QuelmaKeyboard.h"
 #include "editor/QuelmaLookAndFeel.h"
@@ -142,7 +143,25 @@ private:
     void drawEnvelopeDisplay (juce::Graphics&, juce::Rectangle<float> area, bool isFilter);
     void drawOscillatorDisplay (juce::Graphics&, juce::Rectangle<float> area, int wave, int oscillator);
     void drawFilterResponse (juce::Graphics&, juce::Rectangle<float> area);
+    // An LFO display's frame and grid, which never change, are drawn with the backdrop; its curve and
+    // moving dot over them.
+    void drawLfoFrame (juce::Graphics&, juce::Rectangle<float> area);
     void drawLfoDisplay (juce::Graphics&, juce::Rectangle<float> area, int lfo);
+
+    // An LFO display's curve and sweep as its parameters give them, on the design canvas.
+    struct LfoLook
+    {
+        bool on = false;
+        float norm = 0.0f, cycles = 1.0f, amp = 0.0f, left = 0.0f, top = 0.0f, width = 0.0f, height = 0.0f, mid = 0.0f;
+
+        juce::Point<float> pointAt (float t) const;
+        // Where the sweep's dot stands at a time on the sweep clock.
+        juce::Point<float> sweepDot (double seconds) const;
+    };
+    LfoLook getLfoLook (int lfo, juce::Rectangle<float> area) const;
+    // Everything the sweep's dot (and its line) covers, in the window, for a dot at a design position.
+    juce::Rectangle<int> getLfoDotWindowBounds (Part, juce::Point<float> dot) const;
+    void repaintMovedLfoDots();
 
     // Analyser
     void updateAnalyser();
@@ -303,6 +322,10 @@ private:
     bool lightThemeShown = false;
     // The clock the LFO sweeps were last drawn at: taken once per tick, so a tick knows what it asks to draw.
     double lfoSweepSeconds = 0.0;
+    // Each LFO's curve, kept between the repaints of its moving dot, and where that dot was last asked
+    // to be drawn (none while the LFO is off).
+    std::array<LayerImage, 2> lfoCurves;
+    std::array<std::optional<juce::Point<float>>, 2> lfoDotsAsked;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QUELMAAudioProcessorEditor)
 };

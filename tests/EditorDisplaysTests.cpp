@@ -21,6 +21,7 @@ template <> struct EditorTestAccess<struct DisplaysTests>
     }
     static void filter (Editor& e, juce::Graphics& g, juce::Rectangle<float> r) { e.drawFilterResponse (g, r); }
     static void lfo (Editor& e, juce::Graphics& g, juce::Rectangle<float> r, int n) { e.drawLfoDisplay (g, r, n); }
+    static double& lfoSweepSeconds (Editor& e) { return e.lfoSweepSeconds; }
 };
 
 namespace
@@ -215,15 +216,32 @@ TEST (EditorDisplays, OscillatorAmplitudeFollowsLevelAndUnknownWavesDrawTheTrian
 TEST (EditorDisplays, LfoShowsItsPhaseDotOnlyWhenOn)
 {
     EditorRig rig;
+    rig.editor->setSize (1900, 1000);
     const juce::Rectangle<float> area (0.0f, 0.0f, 200.0f, 54.0f);
 
     for (const bool on : { true, false })
     {
         setPlainValue (rig.processor, "LFO2_ON", on ? 1.0f : 0.0f);
         setPlainValue (rig.processor, "LFO2_SYNC", 1.0f);
-        juce::Image image (juce::Image::ARGB, 210, 60, true, juce::SoftwareImageType());
-        auto renderer = record (image, [&] (juce::Graphics& g) { Access::lfo (*rig.editor, g, area, 2); });
-        EXPECT_EQ (renderer->nonFinite, 0);
-        EXPECT_EQ (renderer->pathsOfSize (12.0f, 12.0f).size(), on ? 1u : 0u) << "on " << on;
+
+        // Two moments on the sweep clock: only a running LFO's dot moves between them.
+        std::vector<juce::Image> images;
+        for (const double seconds : { 0.0, 0.4 })
+        {
+            Access::lfoSweepSeconds (*rig.editor) = seconds;
+            images.emplace_back (juce::Image::ARGB, 210, 60, true, juce::SoftwareImageType());
+            auto renderer = record (images.back(), [&] (juce::Graphics& g) { Access::lfo (*rig.editor, g, area, 2); });
+            EXPECT_EQ (renderer->nonFinite, 0);
+        }
+
+        int moved = 0;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 210; ++x)
+                moved += images[0].getPixelAt (x, y) == images[1].getPixelAt (x, y) ? 0 : 1;
+
+        if (on)
+            EXPECT_GT (moved, 50) << "the dot and its line move";
+        else
+            EXPECT_EQ (moved, 0);
     }
 }

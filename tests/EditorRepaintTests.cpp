@@ -337,6 +337,33 @@ TEST (EditorRepaint, ATickRepaintsOnlyThePartsWhoseInputsChanged)
     EXPECT_EQ (rig.asked().getBounds(), lit) << "the fade repaints the same key";
 }
 
+TEST (EditorRepaint, ARunningLfoRepaintsOnlyAroundItsDot)
+{
+    RecordedEditor rig;
+    auto& editor = *rig.editor;
+    setPlainValue (rig.processor, "LFO2_ON", 0.0f);
+    editor.timerCallback();
+    rig.asked();
+
+    const auto display = Access::bounds (editor, Part::lfo1);
+
+    for (int i = 0; i < 3; ++i)
+    {
+        juce::Thread::sleep (60);
+        editor.timerCallback();
+        const auto asked = rig.asked();
+        EXPECT_FALSE (asked.isEmpty()) << "the dot moves with the clock";
+
+        int pixels = 0;
+        for (const auto& area : asked)
+        {
+            EXPECT_TRUE (display.contains (area)) << area.toString() << " outside " << display.toString();
+            pixels += area.getWidth() * area.getHeight();
+        }
+        EXPECT_LT (pixels, display.getWidth() * display.getHeight() / 4) << "where the dot was and is, not the curve";
+    }
+}
+
 TEST (EditorRepaint, ThinArtworkLinesSurviveThePreScaling)
 {
     // A one-pixel line, shrunk to a quarter, keeps a quarter of its light wherever it lies; sampling

@@ -26,7 +26,7 @@ void QUELMAAudioProcessor::setRandomSeed (juce::int64 seed) noexcept
         if (auto* voice = dynamic_cast<QuelmaVoice*> (synth.getVoice (i)))
             voice->setRandomSeed (seed + i);
 
-    monoVoice.setRandomSeed (seed + synth.getNumVoices());
+    monoPath.getVoice().setRandomSeed (seed + synth.getNumVoices());
     arpRandom.setSeed (seed);
 }
 
@@ -49,26 +49,39 @@ void QUELMAAudioProcessor::updateHostBpm()
     hostBpm.store (juce::jlimit (20.0, 400.0, bpm));
 }
 
-void QUELMAAudioProcessor::silenceSynth()
+void QUELMAAudioProcessor::silence (Silence parts) noexcept
 {
-    synth.allNotesOff (0, false);
+    if (includes (parts, Silence::synth))
+    {
+        synth.allNotesOff (0, false);
 
-    // A voice stopped without tail keeps its envelopes where they were; reset them so that the
-    // next note on it starts from silence instead of clicking in mid-release.
-    for (int i = 0; i < synth.getNumVoices(); ++i)
-        if (auto* voice = dynamic_cast<QuelmaVoice*> (synth.getVoice (i)))
-            voice->resetVoiceState();
+        // A voice stopped without tail keeps its envelopes where they were; reset them so that the
+        // next note on it starts from silence instead of clicking in mid-release.
+        for (int i = 0; i < synth.getNumVoices(); ++i)
+            if (auto* voice = dynamic_cast<QuelmaVoice*> (synth.getVoice (i)))
+                voice->resetVoiceState();
 
-    monoVoice.resetVoiceState();
-    monoHeldNotes.clear();
-    monoCurrentNote = -1;
-}
+        monoPath.reset();
+    }
 
-void QUELMAAudioProcessor::resetEffects()
-{
-    effectsRack.reset();
-    sampleFilterLeft.reset();
-    sampleFilterRight.reset();
+    if (includes (parts, Silence::sampler))
+        oneShotSampler.reset();
+    else if (includes (parts, Silence::sampleVoices))
+        oneShotSampler.stopVoices();
+
+    if (includes (parts, Silence::effects))
+    {
+        effectsRack.reset();
+        oneShotSampler.resetFilter();
+    }
+
+    if (includes (parts, Silence::arpeggio))
+    {
+        arpHeldNotes.clear();
+        arpStepIndex = 0;
+        arpSamplesToNextStep = 0.0;
+        arpCurrentNote = -1;
+    }
 }
 
 void QUELMAAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midiMessages)
@@ -83,17 +96,7 @@ void QUELMAAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
 
     if (resetRequested.exchange (false))
     {
-        silenceSynth();
-        releaseSampleVoicesForNote (-1);
-        numSampleHeldNotes = 0;
-        resetEffects();
-        lastSampleFilterCutoff = -1.0f;
-        lastSampleFilterResonance = -1.0f;
-        lastSampleFilterType = -1;
-        arpHeldNotes.clear();
-        arpStepIndex = 0;
-        arpSamplesToNextStep = 0.0;
-        arpCurrentNote = -1;
+        silence (Silence::everything);
         lastArpOn = false;
         outputPeakLeft.store (0.0f);
         outputPeakRight.store (0.0f);
@@ -113,11 +116,7 @@ void QUELMAAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
     const bool arpOn = p.arpOn.isOn();
     if (arpOn != lastArpOn)
     {
-        silenceSynth();
-        arpHeldNotes.clear();
-        arpStepIndex = 0;
-        arpSamplesToNextStep = 0.0;
-        arpCurrentNote = -1;
+        silence (Silence::synth | Silence::arpeggio);
         lastArpOn = arpOn;
     }
 
@@ -152,7 +151,7 @@ void QUELMAAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
             if (auto* voice = dynamic_cast<QuelmaVoice*> (synth.getVoice (i)))
                 voice->resetFilters();
 
-        monoVoice.resetFilters();
+        monoPath.getVoice().resetFilters();
     }
 
     const auto pushParameters = [&] (QuelmaVoice& voice)
@@ -172,12 +171,12 @@ void QUELMAAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
         if (auto* voice = dynamic_cast<QuelmaVoice*> (synth.getVoice (i)))
             pushParameters (*voice);
 
-    pushParameters (monoVoice);
+    pushParameters (monoPath.getVoice());
 
     const bool monoOn = p.monoMode.isOn();
     if (monoOn != lastMonoMode)
     {
-        silenceSynth();
+        silence (Silence::synth);
         lastMonoMode = monoOn;
     }
 
@@ -190,12 +189,15 @@ void QUELMAAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
     if (synthPart && ! monoOn)
         synth.renderNextBlock (buffer, midiMessages, 0, numSamples);
     else if (! synthPart)
-        silenceSynth();
+        silence (Silence::synth);
 
     if (samplePart)
         beginOneShotBlock();
     else
-        releaseSampleVoicesForNote (-1);
+        silence (Silence::sampleVoices);
+
+    if (monoPart)
+        monoPath.setPlayStyle (p.legato.isOn(), p.glide.value());
 
     // The mono path and the sampler render up to each event, take it, and go on.
     if (monoPart || samplePart)
@@ -203,9 +205,9 @@ void QUELMAAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
         const auto renderUpTo = [&] (int position, int end)
         {
             if (monoPart)
-                renderMonoSynth (buffer, position, end - position);
+                monoPath.renderMonoSynth (buffer, position, end - position);
             if (samplePart)
-                renderOneShot (buffer, position, end - position);
+                oneShotSampler.renderOneShot (buffer, position, end - position);
         };
 
         int position = 0;
@@ -218,9 +220,9 @@ void QUELMAAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
             position = eventPosition;
 
             if (monoPart)
-                handleMonoEvent (metadata);
+                monoPath.handleMonoEvent (metadata);
             if (samplePart)
-                handleOneShotEvent (metadata);
+                oneShotSampler.handleEvent (metadata);
         }
 
         if (position < numSamples)
@@ -241,6 +243,35 @@ void QUELMAAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
     outputPeakRight.store (right);
 
     pushToScope (buffer);
+}
+
+OneShotSampler::Settings QUELMAAudioProcessor::readSamplerSettings() const noexcept
+{
+    const auto& p = engineParameters;
+    OneShotSampler::Settings settings;
+    settings.level = p.sampleLevel.value();
+    settings.tune = p.sampleTune.value();
+    settings.fine = p.sampleFine.value();
+    settings.start = p.sampleStart.value();
+    settings.end = p.sampleEnd.value();
+    settings.loopStart = p.sampleLoopStart.value();
+    settings.loop = p.sampleLoop.isOn();
+    settings.reverse = p.sampleReverse.isOn();
+    settings.keytrack = p.sampleKeytrack.isOn();
+    settings.gate = p.sampleGate.isOn();
+    settings.root = p.sampleRoot.integer();
+    settings.mono = p.monoMode.isOn();
+    settings.legato = p.legato.isOn();
+    settings.glide = p.glide.value();
+    settings.filterType = p.filterType.integer();
+    settings.cutoff = p.cutoff.value();
+    settings.resonance = p.resonance.value();
+    return settings;
+}
+
+void QUELMAAudioProcessor::beginOneShotBlock()
+{
+    oneShotSampler.beginBlock (readSamplerSettings());
 }
 
 void QUELMAAudioProcessor::processFxRack (juce::AudioBuffer<float>& buffer)
@@ -270,7 +301,7 @@ void QUELMAAudioProcessor::applyMasterStage (juce::AudioBuffer<float>& buffer)
 {
     // A not-a-number caught in a feedback path would otherwise come round again.
     if (masterStage.applyMasterStage (buffer, engineParameters.master.value()))
-        resetEffects();
+        silence (Silence::effects);
 }
 
 void QUELMAAudioProcessor::pushToScope (const juce::AudioBuffer<float>& buffer)

@@ -1,6 +1,7 @@
 #include "EditorPresetTestSupport.h"
 
 #include <functional>
+#include <string>
 
 #if JUCE_LINUX || JUCE_MAC || JUCE_BSD
 #include <sys/stat.h>
@@ -294,10 +295,13 @@ TEST_F (PresetBrowser, ADamagedFavouritesFileGivesWhatCanBeReadAndNeverStopsTheE
 
 TEST_F (PresetBrowser, AFavouritesFileTooLargeToReadWholeIsNeverWrittenOver)
 {
-    juce::String text ("F:Neon Lead");
-    for (int i = 0; text.length() <= 1024 * 1024; ++i)
-        text << "\r\nU:Preset number " << i << ".quelma";
-    text << "\r\nF:Screamer";
+    // Built as std::string: juce::String counts its length by walking the text, so growing one to
+    // a megabyte line by line would take most of a minute.
+    std::string lines ("F:Neon Lead");
+    for (int i = 0; lines.size() <= 1024 * 1024; ++i)
+        lines += "\r\nU:Preset number " + std::to_string (i) + ".quelma";
+    lines += "\r\nF:Screamer";
+    const juce::String text (lines);
     ASSERT_TRUE (favoritesFile().replaceWithText (text, false, false, nullptr));
 
     openEditor();

@@ -30,6 +30,10 @@ int main (int argc, char** argv)
     setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
     unsetenv ("XDG_DOCUMENTS_DIR");
     unsetenv ("XDG_CONFIG_HOME");
+    // The tests draw into images and need no screen. JUCE falls back to display ":0" when DISPLAY is
+    // unset, so a display server running there would get windows, and end the run if it went away
+    // mid-test: point it at a display number that never exists.
+    setenv ("DISPLAY", ":65535", 1);
 
     juce::ScopedJuceInitialiser_GUI juce;
     juce::Logger::setCurrentLogger (&quelma::test::assertionLog());

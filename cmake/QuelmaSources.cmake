@@ -16,6 +16,7 @@ set(QUELMA_SOURCES
     ${QUELMA_ROOT}/engine/MasterStage.cpp
     ${QUELMA_ROOT}/engine/QuelmaVoice.cpp
     ${QUELMA_ROOT}/engine/VoiceLanes.cpp
+    ${QUELMA_ROOT}/engine/ModulationLanes.cpp
     ${QUELMA_ROOT}/engine/ZirkCoreSaturator.cpp
     ${QUELMA_ROOT}/engine/OneShotSampler.cpp
     ${QUELMA_ROOT}/engine/OneShotLoading.cpp

@@ -12,6 +12,28 @@
 #if QUELMA_USES_SSE
 namespace lanes
 {
+// Short names for the arithmetic that the lane code is mostly made of.
+inline __m128 load (const float* p) noexcept
+{
+    return _mm_load_ps (p);
+}
+inline __m128 set (float v) noexcept
+{
+    return _mm_set1_ps (v);
+}
+inline __m128 add (__m128 a, __m128 b) noexcept
+{
+    return _mm_add_ps (a, b);
+}
+inline __m128 sub (__m128 a, __m128 b) noexcept
+{
+    return _mm_sub_ps (a, b);
+}
+inline __m128 mul (__m128 a, __m128 b) noexcept
+{
+    return _mm_mul_ps (a, b);
+}
+
 // The band-limited step correction on four phases at once, for the few samples next to a step.
 inline __m128 polyBlep4 (__m128 t, __m128 dt) noexcept
 {

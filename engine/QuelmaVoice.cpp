@@ -21,7 +21,7 @@ constexpr int maxUnison = 7;
 constexpr int unisonSlots = QuelmaVoice::unisonSlots;
 constexpr int defaultBlockSize = 512;
 
-bool sameSettings (const juce::ADSR::Parameters& a, const juce::ADSR::Parameters& b) noexcept
+bool sameSettings (const VoiceEnvelope::Parameters& a, const VoiceEnvelope::Parameters& b) noexcept
 {
     return a.attack == b.attack && a.decay == b.decay && a.sustain == b.sustain && a.release == b.release;
 }
@@ -423,8 +423,8 @@ float QuelmaVoice::polyBlep (float t, float dt) noexcept
     return 0.0f;
 }
 
-void QuelmaVoice::setEnvelopeSettings (juce::ADSR& envelope, EnvelopeSettings& settings,
-                                       const juce::ADSR::Parameters& parameters) noexcept
+void QuelmaVoice::setEnvelopeSettings (VoiceEnvelope& envelope, EnvelopeSettings& settings,
+                                       const VoiceEnvelope::Parameters& parameters) noexcept
 {
     if (sameSettings (parameters, settings.wanted))
         return;
@@ -433,7 +433,7 @@ void QuelmaVoice::setEnvelopeSettings (juce::ADSR& envelope, EnvelopeSettings& s
     reapplyEnvelopeSettings (envelope, settings);
 }
 
-void QuelmaVoice::reapplyEnvelopeSettings (juce::ADSR& envelope, EnvelopeSettings& settings) noexcept
+void QuelmaVoice::reapplyEnvelopeSettings (VoiceEnvelope& envelope, EnvelopeSettings& settings) noexcept
 {
     if (settings.releasing && envelope.isActive())
     {
@@ -445,7 +445,7 @@ void QuelmaVoice::reapplyEnvelopeSettings (juce::ADSR& envelope, EnvelopeSetting
     settings.pending = false;
 }
 
-void QuelmaVoice::envelopeNoteOn (juce::ADSR& envelope, EnvelopeSettings& settings) noexcept
+void QuelmaVoice::envelopeNoteOn (VoiceEnvelope& envelope, EnvelopeSettings& settings) noexcept
 {
     if (settings.pending && ! envelope.isActive())
         envelope.setParameters (settings.wanted);
@@ -461,13 +461,13 @@ void QuelmaVoice::envelopeNoteOn (juce::ADSR& envelope, EnvelopeSettings& settin
     settings.releasing = false;
 }
 
-void QuelmaVoice::envelopeNoteOff (juce::ADSR& envelope, EnvelopeSettings& settings) noexcept
+void QuelmaVoice::envelopeNoteOff (VoiceEnvelope& envelope, EnvelopeSettings& settings) noexcept
 {
     envelope.noteOff();
     settings.releasing = envelope.isActive();
 }
 
-void QuelmaVoice::envelopeReset (juce::ADSR& envelope, EnvelopeSettings& settings) noexcept
+void QuelmaVoice::envelopeReset (VoiceEnvelope& envelope, EnvelopeSettings& settings) noexcept
 {
     envelope.reset();
     settings.releasing = false;
@@ -641,22 +641,8 @@ void QuelmaVoice::updateFilterCoefficients (float cutoff, float q) noexcept
 
 void QuelmaVoice::modulate (int numSamples, bool isMono, float* const* stages, int stride) noexcept
 {
-    SmoothedParam* const smoothed[]{ &osc1Level,  &osc2Level, &subLevel, &noiseLevel,
-                                     &cutoffLog2, &resonance, &drive,    &coreAmount };
-
     // The eight smoothed values move together in one run of registers for the whole block.
-    enum
-    {
-        osc1At,
-        osc2At,
-        subAt,
-        noiseAt,
-        cutoffAt,
-        resonanceAt,
-        driveAt,
-        coreAt,
-        numSmoothed
-    };
+    const auto smoothed = smoothedValues();
     float current[numSmoothed], target[numSmoothed];
     for (int k = 0; k < numSmoothed; ++k)
     {

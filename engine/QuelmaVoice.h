@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/SineLfo.h"
+#include "engine/VoiceEnvelope.h"
 
 #include "engine/ZirkCoreSaturator.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_dsp/juce_dsp.h>
 
+#include <array>
 #include <limits>
 
 // The sound every QuelmaVoice plays: all notes, all channels.
@@ -84,21 +86,21 @@ public:
     static constexpr int unisonSlots = 8;
 
 private:
-    // The settings an envelope should have. JUCE's ADSR derives its release rate from the sustain
+    // The settings an envelope should have. The envelope derives its release rate from the sustain
     // level whenever it is given settings, so new settings wait while the envelope releases.
     struct EnvelopeSettings
     {
-        juce::ADSR::Parameters wanted;
+        VoiceEnvelope::Parameters wanted;
         bool pending = false;
         bool releasing = false;
     };
 
-    static void setEnvelopeSettings (juce::ADSR& envelope, EnvelopeSettings& settings,
-                                     const juce::ADSR::Parameters& parameters) noexcept;
-    static void reapplyEnvelopeSettings (juce::ADSR& envelope, EnvelopeSettings& settings) noexcept;
-    static void envelopeNoteOn (juce::ADSR& envelope, EnvelopeSettings& settings) noexcept;
-    static void envelopeNoteOff (juce::ADSR& envelope, EnvelopeSettings& settings) noexcept;
-    static void envelopeReset (juce::ADSR& envelope, EnvelopeSettings& settings) noexcept;
+    static void setEnvelopeSettings (VoiceEnvelope& envelope, EnvelopeSettings& settings,
+                                     const VoiceEnvelope::Parameters& parameters) noexcept;
+    static void reapplyEnvelopeSettings (VoiceEnvelope& envelope, EnvelopeSettings& settings) noexcept;
+    static void envelopeNoteOn (VoiceEnvelope& envelope, EnvelopeSettings& settings) noexcept;
+    static void envelopeNoteOff (VoiceEnvelope& envelope, EnvelopeSettings& settings) noexcept;
+    static void envelopeReset (VoiceEnvelope& envelope, EnvelopeSettings& settings) noexcept;
 
     // The integrator states of one channel's state-variable filter (topology-preserving transform).
     struct FilterState
@@ -135,19 +137,39 @@ private:
         numStages
     };
 
+    // The smoothed values, in the order in which the modulation passes step them together.
+    enum Smoothed
+    {
+        osc1At,
+        osc2At,
+        subAt,
+        noiseAt,
+        cutoffAt,
+        resonanceAt,
+        driveAt,
+        coreAt,
+        numSmoothed
+    };
+
+    std::array<SmoothedParam*, numSmoothed> smoothedValues() noexcept
+    {
+        return { &osc1Level, &osc2Level, &subLevel, &noiseLevel, &cutoffLog2, &resonance, &drive, &coreAmount };
+    }
+
     // Runs envelopes, LFOs, smoothing and the matrix for numSamples, writing stage k of sample i
     // to stages[k][i * stride].
     void modulate (int numSamples, bool isMono, float* const* stages, int stride) noexcept;
 
     // Renders several voices side by side; it reads and writes their state directly.
     friend class VoiceLanes;
+    friend class ModulationLanes;
 
     double osc1Phase[unisonSlots]{};
     double osc2Phase[unisonSlots]{};
     double subPhase = 0.0;
     SineLfo lfo1, lfo2;
     FilterState filterLeft, filterRight;
-    juce::ADSR ampEnvelope, filterEnvelope;
+    VoiceEnvelope ampEnvelope, filterEnvelope;
     juce::Random noteRandom;
     juce::AudioBuffer<float> voiceBuffer;
 

@@ -48,6 +48,9 @@ public:
     }
 
 private:
+    // Steps four voices' LFOs side by side.
+    friend class ModulationLanes;
+
     struct Table
     {
         static constexpr int numPoints = 128;

@@ -17,26 +17,11 @@ constexpr int numOddTaps = HalfBandOversampler::numOddTaps;
 constexpr int centreDelay = 11;             // the centre tap, 23 double-rate samples back
 constexpr double phaseUnits = 4294967296.0; // phases are held in 1/2^32 of a cycle
 
-inline __m128 load (const float* p) noexcept
-{
-    return _mm_load_ps (p);
-}
-inline __m128 set (float v) noexcept
-{
-    return _mm_set1_ps (v);
-}
-inline __m128 add (__m128 a, __m128 b) noexcept
-{
-    return _mm_add_ps (a, b);
-}
-inline __m128 sub (__m128 a, __m128 b) noexcept
-{
-    return _mm_sub_ps (a, b);
-}
-inline __m128 mul (__m128 a, __m128 b) noexcept
-{
-    return _mm_mul_ps (a, b);
-}
+using lanes::add;
+using lanes::load;
+using lanes::mul;
+using lanes::set;
+using lanes::sub;
 inline __m128 clamp (__m128 v, __m128 low, __m128 high) noexcept
 {
     return _mm_min_ps (_mm_max_ps (v, low), high);
@@ -222,29 +207,18 @@ void VoiceLanes::renderGroup (QuelmaVoice* const* voices, int count, juce::Audio
         voices[l]->beginBlock();
 
     readState (voices, count);
+    modulation.read (voices, count);
     numOutputChannels = std::min (buffer.getNumChannels(), 2);
 
-    // Lanes without a voice get a silent patch.
-    for (int l = count; l < numLanes; ++l)
-        for (int k = 0; k < QuelmaVoice::numStages; ++k)
-        {
-            const float value = k == QuelmaVoice::cutoffHzStage ? 1000.0f : k == QuelmaVoice::qStage ? 1.0f : 0.0f;
-            for (int i = 0; i < pieceLength; ++i)
-                stages[k][i * numLanes + l] = value;
-        }
+    float* stagePointers[QuelmaVoice::numStages];
+    for (int k = 0; k < QuelmaVoice::numStages; ++k)
+        stagePointers[k] = stages[k];
 
     for (int done = 0; done < numSamples;)
     {
         const int length = std::min (pieceLength, numSamples - done);
 
-        for (int l = 0; l < count; ++l)
-        {
-            float* laneStages[QuelmaVoice::numStages];
-            for (int k = 0; k < QuelmaVoice::numStages; ++k)
-                laneStages[k] = stages[k] + l;
-            voices[l]->modulate (length, false, laneStages, numLanes);
-        }
-
+        modulation.run (length, stagePointers);
         renderSources (length);
         renderSaturators (length);
         renderFilters (length, buffer, startSample + done);
@@ -252,6 +226,7 @@ void VoiceLanes::renderGroup (QuelmaVoice* const* voices, int count, juce::Audio
     }
 
     writeState (voices, count);
+    modulation.write();
 
     for (int l = 0; l < count; ++l)
         voices[l]->finishBlock (false);

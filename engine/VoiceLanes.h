@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/LaneMath.h"
+#include "engine/ModulationLanes.h"
 #include "engine/QuelmaVoice.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
@@ -8,8 +9,8 @@
 // Renders the polyphonic voices side by side, one voice in each lane of four-float SIMD registers:
 // their oscillators, saturators and filters run four voices per instruction. Each voice keeps its
 // own state; it is read into the lanes at the start of a render and written back at its end, so
-// voices can still be started, stolen and rendered alone between renders. Modulation (envelopes,
-// LFOs, smoothing and the matrix) runs per voice, writing straight into the lanes.
+// voices can still be started, stolen and rendered alone between renders. The modulation (envelopes,
+// LFOs, smoothing and the matrix) runs in lanes too.
 class VoiceLanes
 {
 public:
@@ -23,7 +24,7 @@ public:
                  int numSamples) noexcept;
 
 private:
-    static constexpr int pieceLength = 128;
+    static constexpr int pieceLength = ModulationLanes::maxLength;
     static constexpr int historyLength = HalfBandOversampler::historyLength;
 
     static bool sameLaneSettings (const QuelmaVoice& a, const QuelmaVoice& b) noexcept;
@@ -60,4 +61,6 @@ private:
     alignas (16) Lanes upTaps[HalfBandOversampler::numOddTaps + 1], downTaps[HalfBandOversampler::numOddTaps + 1];
     float upCentre = 0.0f, downCentre = 0.0f;
     bool tapsReady = false;
+
+    ModulationLanes modulation;
 };

@@ -216,6 +216,54 @@ template <int destination> juce::AudioBuffer<float> matrixRoutesTo()
     return rig.render (goldenLength, { { 0, 57, 40 }, { 100, 64, 120 } });
 }
 
+// Four voices in different envelope stages (attack, decay, sustain, release, idle) while both
+// envelopes' settings and both LFO rates change between blocks; noise and every matrix source on.
+juce::AudioBuffer<float> envelopesAndLfosChangingAcrossStages()
+{
+    VoiceRig rig (48000.0, 256, 4);
+    auto& p = rig.patch;
+    const int sources[]{ 0, 1, 2, 1 };
+    const int destinations[]{ 1, 0, 3, 2 };
+    const float amounts[]{ 0.3f, 0.6f, -0.5f, 0.4f };
+    for (int slot = 0; slot < 4; ++slot)
+    {
+        p.modSources[slot] = sources[slot];
+        p.modDestinations[slot] = destinations[slot];
+        p.modAmounts[slot] = amounts[slot];
+    }
+    p.unisonVoices = 2;
+    p.noiseLevel = 0.2f;
+    p.lfo1Amount = 0.3f;
+    p.lfo2Amount = 0.2f;
+    p.resonance = 0.6f;
+    p.cutoffHz = 1500.0f;
+    return rig.render (goldenLength,
+                       { { 0, 48, 90 },
+                         { 130, 55, 60 },
+                         { 300, 48, 0 },
+                         { 420, 62, 127 },
+                         { 700, 67, 30 },
+                         { 905, 55, 0 },
+                         { 1111, 70, 100 },
+                         { 1500, 62, 0 },
+                         { 1800, 67, 0 } },
+                       0,
+                       [&] (int start)
+                       {
+                           p.ampAttack = start < 512 ? 0.004f : 0.02f;
+                           p.ampDecay = start < 1024 ? 0.01f : 0.05f;
+                           p.ampSustain = start < 768 ? 0.6f : 0.9f;
+                           p.ampRelease = start < 1280 ? 0.008f : 0.03f;
+                           p.filterAttack = start < 256 ? 0.0f : 0.006f;
+                           p.filterDecay = start < 1536 ? 0.015f : 0.0f;
+                           p.filterSustain = start < 1024 ? 0.3f : 0.7f;
+                           p.filterRelease = start < 512 ? 0.02f : 0.0f;
+                           p.lfo1RateHz = start < 768 ? 6.0f : 31.0f;
+                           p.lfo2RateHz = start < 1280 ? 4.0f : 0.5f;
+                           p.cutoffHz = start < 1024 ? 1500.0f : 600.0f;
+                       });
+}
+
 const GoldenScene scenes[]{
     { "default patch, one note", defaultPatchOneNote },
     { "wide unison, two notes", wideUnisonTwoNotes },
@@ -229,6 +277,7 @@ const GoldenScene scenes[]{
     { "matrix routes to pitch", matrixRoutesTo<1> },
     { "matrix routes to level", matrixRoutesTo<2> },
     { "matrix routes to core", matrixRoutesTo<3> },
+    { "envelopes and LFOs changing across stages", envelopesAndLfosChangingAcrossStages },
 };
 
 // clang-format off

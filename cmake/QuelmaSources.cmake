@@ -11,14 +11,14 @@ set(QUELMA_SOURCES
     ${QUELMA_ROOT}/engine/HostState.cpp
     ${QUELMA_ROOT}/engine/MidiLearn.cpp
     ${QUELMA_ROOT}/engine/Arpeggiator.cpp
-    ${QUELMA_ROOT}/engine/MonoPath.cpp
+    ${QUELMA_ROOT}/engine/MonoSynthPath.cpp
     ${QUELMA_ROOT}/engine/EffectsRack.cpp
     ${QUELMA_ROOT}/engine/MasterStage.cpp
     ${QUELMA_ROOT}/engine/QuelmaVoice.cpp
     ${QUELMA_ROOT}/engine/VoiceLanes.cpp
     ${QUELMA_ROOT}/engine/ModulationLanes.cpp
     ${QUELMA_ROOT}/engine/ZirkCoreSaturator.cpp
-    ${QUELMA_ROOT}/engine/Sampler.cpp
+    ${QUELMA_ROOT}/engine/OneShotSampler.cpp
     ${QUELMA_ROOT}/engine/OneShotLoading.cpp
     ${QUELMA_ROOT}/engine/SampleFiles.cpp
     ${QUELMA_ROOT}/engine/StateBlock.cpp

@@ -26,7 +26,7 @@ void QUELMAAudioProcessor::setRandomSeed (juce::int64 seed) noexcept
         if (auto* voice = dynamic_cast<QuelmaVoice*> (synth.getVoice (i)))
             voice->setRandomSeed (seed + i);
 
-    monoVoice.setRandomSeed (seed + synth.getNumVoices());
+    monoPath.getVoice().setRandomSeed (seed + synth.getNumVoices());
     arpeggiator.setRandomSeed (seed);
 }
 
@@ -49,26 +49,34 @@ void QUELMAAudioProcessor::updateHostBpm()
     hostBpm.store (juce::jlimit (20.0, 400.0, bpm));
 }
 
-void QUELMAAudioProcessor::silenceSynth()
+void QUELMAAudioProcessor::silence (Silence parts) noexcept
 {
-    synth.allNotesOff (0, false);
+    if (includes (parts, Silence::synth))
+    {
+        synth.allNotesOff (0, false);
 
-    // A voice stopped without tail keeps its envelopes where they were; reset them so that the
-    // next note on it starts from silence instead of clicking in mid-release.
-    for (int i = 0; i < synth.getNumVoices(); ++i)
-        if (auto* voice = dynamic_cast<QuelmaVoice*> (synth.getVoice (i)))
-            voice->resetVoiceState();
+        // A voice stopped without tail keeps its envelopes where they were; reset them so that the
+        // next note on it starts from silence instead of clicking in mid-release.
+        for (int i = 0; i < synth.getNumVoices(); ++i)
+            if (auto* voice = dynamic_cast<QuelmaVoice*> (synth.getVoice (i)))
+                voice->resetVoiceState();
 
-    monoVoice.resetVoiceState();
-    monoHeldNotes.clear();
-    monoCurrentNote = -1;
-}
+        monoPath.reset();
+    }
 
-void QUELMAAudioProcessor::resetEffects()
-{
-    effectsRack.reset();
-    sampleFilterLeft.reset();
-    sampleFilterRight.reset();
+    if (includes (parts, Silence::sampler))
+        oneShotSampler.reset();
+    else if (includes (parts, Silence::sampleVoices))
+        oneShotSampler.stopVoices();
+
+    if (includes (parts, Silence::effects))
+    {
+        effectsRack.reset();
+        oneShotSampler.resetFilter();
+    }
+
+    if (includes (parts, Silence::arpeggio))
+        arpeggiator.reset();
 }
 
 void QUELMAAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midiMessages)
@@ -83,14 +91,7 @@ void QUELMAAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
 
     if (resetRequested.exchange (false))
     {
-        silenceSynth();
-        releaseSampleVoicesForNote (-1);
-        numSampleHeldNotes = 0;
-        resetEffects();
-        lastSampleFilterCutoff = -1.0f;
-        lastSampleFilterResonance = -1.0f;
-        lastSampleFilterType = -1;
-        arpeggiator.reset();
+        silence (Silence::everything);
         outputPeakLeft.store (0.0f);
         outputPeakRight.store (0.0f);
     }
@@ -108,7 +109,7 @@ void QUELMAAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
 
     // Notes held into the switch would hang, or sound beside the arpeggio.
     if (arpeggiator.followSwitch (p.arpOn.isOn()))
-        silenceSynth();
+        silence (Silence::synth);
 
     processArpeggiator (midiMessages, numSamples);
 
@@ -141,7 +142,7 @@ void QUELMAAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
             if (auto* voice = dynamic_cast<QuelmaVoice*> (synth.getVoice (i)))
                 voice->resetFilters();
 
-        monoVoice.resetFilters();
+        monoPath.getVoice().resetFilters();
     }
 
     const auto pushParameters = [&] (QuelmaVoice& voice)
@@ -161,12 +162,12 @@ void QUELMAAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
         if (auto* voice = dynamic_cast<QuelmaVoice*> (synth.getVoice (i)))
             pushParameters (*voice);
 
-    pushParameters (monoVoice);
+    pushParameters (monoPath.getVoice());
 
     const bool monoOn = p.monoMode.isOn();
     if (monoOn != lastMonoMode)
     {
-        silenceSynth();
+        silence (Silence::synth);
         lastMonoMode = monoOn;
     }
 
@@ -179,12 +180,15 @@ void QUELMAAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
     if (synthPart && ! monoOn)
         synth.renderNextBlock (buffer, midiMessages, 0, numSamples);
     else if (! synthPart)
-        silenceSynth();
+        silence (Silence::synth);
 
     if (samplePart)
         beginOneShotBlock();
     else
-        releaseSampleVoicesForNote (-1);
+        silence (Silence::sampleVoices);
+
+    if (monoPart)
+        monoPath.setPlayStyle (p.legato.isOn(), p.glide.value());
 
     // The mono path and the sampler render up to each event, take it, and go on.
     if (monoPart || samplePart)
@@ -192,9 +196,9 @@ void QUELMAAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
         const auto renderUpTo = [&] (int position, int end)
         {
             if (monoPart)
-                renderMonoSynth (buffer, position, end - position);
+                monoPath.renderMonoSynth (buffer, position, end - position);
             if (samplePart)
-                renderOneShot (buffer, position, end - position);
+                oneShotSampler.renderOneShot (buffer, position, end - position);
         };
 
         int position = 0;
@@ -207,9 +211,9 @@ void QUELMAAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
             position = eventPosition;
 
             if (monoPart)
-                handleMonoEvent (metadata);
+                monoPath.handleMonoEvent (metadata);
             if (samplePart)
-                handleOneShotEvent (metadata);
+                oneShotSampler.handleEvent (metadata);
         }
 
         if (position < numSamples)
@@ -254,6 +258,35 @@ void QUELMAAudioProcessor::processArpeggiator (juce::MidiBuffer& midiMessages, i
     arpeggiator.processArpeggiator (midiMessages, numSamples, arpeggiatorSettings());
 }
 
+OneShotSampler::Settings QUELMAAudioProcessor::readSamplerSettings() const noexcept
+{
+    const auto& p = engineParameters;
+    OneShotSampler::Settings settings;
+    settings.level = p.sampleLevel.value();
+    settings.tune = p.sampleTune.value();
+    settings.fine = p.sampleFine.value();
+    settings.start = p.sampleStart.value();
+    settings.end = p.sampleEnd.value();
+    settings.loopStart = p.sampleLoopStart.value();
+    settings.loop = p.sampleLoop.isOn();
+    settings.reverse = p.sampleReverse.isOn();
+    settings.keytrack = p.sampleKeytrack.isOn();
+    settings.gate = p.sampleGate.isOn();
+    settings.root = p.sampleRoot.integer();
+    settings.mono = p.monoMode.isOn();
+    settings.legato = p.legato.isOn();
+    settings.glide = p.glide.value();
+    settings.filterType = p.filterType.integer();
+    settings.cutoff = p.cutoff.value();
+    settings.resonance = p.resonance.value();
+    return settings;
+}
+
+void QUELMAAudioProcessor::beginOneShotBlock()
+{
+    oneShotSampler.beginBlock (readSamplerSettings());
+}
+
 void QUELMAAudioProcessor::processFxRack (juce::AudioBuffer<float>& buffer)
 {
     const auto& p = engineParameters;
@@ -281,7 +314,7 @@ void QUELMAAudioProcessor::applyMasterStage (juce::AudioBuffer<float>& buffer)
 {
     // A not-a-number caught in a feedback path would otherwise come round again.
     if (masterStage.applyMasterStage (buffer, engineParameters.master.value()))
-        resetEffects();
+        silence (Silence::effects);
 }
 
 void QUELMAAudioProcessor::pushToScope (const juce::AudioBuffer<float>& buffer)

@@ -220,7 +220,8 @@ bool QUELMAAudioProcessor::loadOneShot (const juce::File& file)
     const auto modified = file.getLastModificationTime();
 
     // The replaced objects are released here, on the loading thread, after both locks are gone.
-    std::shared_ptr<OneShotData> previousDisplay, previousPending;
+    std::shared_ptr<OneShotData> previousDisplay;
+    std::shared_ptr<const OneShotData> previousPending;
     {
         const juce::ScopedLock displayLock (oneShotDisplayLock);
         oneShotName = name;
@@ -230,10 +231,7 @@ bool QUELMAAudioProcessor::loadOneShot (const juce::File& file)
         oneShotLoaded = true;
         ++oneShotGeneration;
         previousDisplay = std::exchange (displayOneShot, data);
-
-        const juce::SpinLock::ScopedLockType handOver (oneShotLock);
-        previousPending = std::exchange (pendingOneShot, std::move (data));
-        oneShotPending = true;
+        previousPending = oneShotSampler.handOver (std::move (data));
     }
 
     retiredOneShotRelease.watch();
@@ -242,7 +240,8 @@ bool QUELMAAudioProcessor::loadOneShot (const juce::File& file)
 
 void QUELMAAudioProcessor::clearOneShot()
 {
-    std::shared_ptr<OneShotData> previousDisplay, previousPending;
+    std::shared_ptr<OneShotData> previousDisplay;
+    std::shared_ptr<const OneShotData> previousPending;
     {
         const juce::ScopedLock displayLock (oneShotDisplayLock);
         ++oneShotGeneration;
@@ -250,10 +249,7 @@ void QUELMAAudioProcessor::clearOneShot()
         oneShotName.clear();
         oneShotPath.clear();
         previousDisplay = std::exchange (displayOneShot, nullptr);
-
-        const juce::SpinLock::ScopedLockType handOver (oneShotLock);
-        previousPending = std::exchange (pendingOneShot, nullptr);
-        oneShotPending = true;
+        previousPending = oneShotSampler.handOver (nullptr);
     }
 
     retiredOneShotRelease.watch();
@@ -261,16 +257,9 @@ void QUELMAAudioProcessor::clearOneShot()
 
 bool QUELMAAudioProcessor::releaseRetiredOneShot()
 {
-    std::shared_ptr<OneShotData> retired;
-    bool waiting = false;
-    {
-        const juce::SpinLock::ScopedLockType handOver (oneShotLock);
-        waiting = oneShotPending;
-        if (! waiting)
-            retired = std::move (pendingOneShot);
-    }
-
-    return ! waiting;
+    // Released here, outside the hand-over's lock.
+    std::shared_ptr<const OneShotData> retired;
+    return oneShotSampler.takeRetired (retired);
 }
 
 void QUELMAAudioProcessor::RetiredOneShotRelease::watch()
@@ -303,13 +292,8 @@ bool QUELMAAudioProcessor::restoreOneShotFromPath (const juce::String& storedPat
             if (oneShotLoaded && displayOneShot != nullptr && oneShotPath == file.getFullPathName() &&
                 oneShotFileSize == file.getSize() && oneShotFileTime == file.getLastModificationTime())
             {
-                auto again = displayOneShot;
-                {
-                    const juce::SpinLock::ScopedLockType handOver (oneShotLock);
-                    std::swap (pendingOneShot, again);
-                    oneShotPending = true;
-                }
-                again.reset(); // a sample retired earlier, released here and not on the audio thread
+                // A sample retired earlier, released here and not on the audio thread.
+                oneShotSampler.handOver (displayOneShot).reset();
                 retiredOneShotRelease.watch();
                 return true;
             }

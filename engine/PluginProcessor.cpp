@@ -8,9 +8,6 @@ QUELMAAudioProcessor::QUELMAAudioProcessor()
     : juce::AudioProcessor (BusesProperties().withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
       parameters (*this, nullptr, juce::Identifier ("PARAMETERS"), createParameterLayout())
 {
-    // Each held key is listed at most once, so 128 entries never reallocate on the audio thread.
-    monoHeldNotes.reserve (128);
-
     formatManager.registerBasicFormats();
 
     for (int i = 0; i < 8; ++i)
@@ -36,27 +33,14 @@ void QUELMAAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock
     synth.setCurrentPlaybackSampleRate (rate);
     synth.setNoteStealingEnabled (true);
 
-    sampleFilterLeft.reset();
-    sampleFilterRight.reset();
-    lastSampleFilterCutoff = -1.0f;
-    lastSampleFilterResonance = -1.0f;
-    lastSampleFilterType = -1;
-    prepareSampleFilters();
-
-    sampleStartSmoother.reset (rate, 0.015);
-    sampleLoopStartSmoother.reset (rate, 0.015);
-    sampleEndSmoother.reset (rate, 0.015);
-    sampleStartSmoother.setCurrentAndTargetValue (engineParameters.sampleStart.value());
-    sampleLoopStartSmoother.setCurrentAndTargetValue (engineParameters.sampleLoopStart.value());
-    sampleEndSmoother.setCurrentAndTargetValue (engineParameters.sampleEnd.value());
+    oneShotSampler.prepare (rate, block, channels, readSamplerSettings());
 
     effectsRack.prepare (rate, block, channels);
 
     arpeggiator.prepare (rate);
     midiScratchBuffer.ensureSize ((size_t) midibytes::scratchBytes);
-    sampleScratchBuffer.setSize (channels, block, false, true, false);
 
-    monoVoice.prepareVoice (rate, block, channels);
+    monoPath.prepare (rate, block, channels);
 
     for (int i = 0; i < synth.getNumVoices(); ++i)
         if (auto* voice = dynamic_cast<QuelmaVoice*> (synth.getVoice (i)))

@@ -5,10 +5,11 @@
 #include "engine/EngineParameters.h"
 #include "engine/MasterStage.h"
 #include "engine/MidiLearn.h"
+#include "engine/MonoSynthPath.h"
 #include "engine/NoteDivisions.h"
+#include "engine/OneShotSampler.h"
 #include "engine/QuelmaSynthesiser.h"
 #include "engine/QuelmaVoice.h"
-#include "engine/SampleVoice.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -27,15 +28,30 @@ enum EngineMode
     engineModeHybrid = 2
 };
 
+// The parts of the engine QUELMAAudioProcessor::silence stops at once; combine them with |.
+enum class Silence : unsigned
+{
+    synth = 1,        // the polyphonic voices and the mono path, their envelopes back at silence
+    sampleVoices = 2, // the sampler's voices, without their release
+    sampler = 4,      // the sampler's voices, held keys and filter
+    effects = 8,      // the effect tails and the sampler's filter state
+    arpeggio = 16,    // the arpeggiator's held keys and step
+    everything = 31
+};
+
+constexpr Silence operator| (Silence a, Silence b) noexcept
+{
+    return Silence ((unsigned) a | (unsigned) b);
+}
+constexpr bool includes (Silence set, Silence part) noexcept
+{
+    return ((unsigned) set & (unsigned) part) != 0;
+}
+
 class QUELMAAudioProcessor final : public juce::AudioProcessor
 {
 public:
-    // The loaded one-shot sample; never changed after it is published.
-    struct OneShotData
-    {
-        juce::AudioBuffer<float> buffer;
-        double sampleRate = 44100.0;
-    };
+    using OneShotData = ::OneShotData;
 
     QUELMAAudioProcessor();
     ~QUELMAAudioProcessor() override;
@@ -63,6 +79,9 @@ public:
 
     // Asks the audio thread to silence and reset the engine at its next block; any thread.
     void requestEngineReset() noexcept;
+    // Audio thread: stops the given parts at once. The engine reset stops everything, a mode switch
+    // the parts it leaves; a host's panic reaches each part as an event instead.
+    void silence (Silence parts) noexcept;
     // Restarts every random generator of the engine (note drift, noise, random arpeggios), so that a
     // render can be repeated exactly.
     void setRandomSeed (juce::int64 seed) noexcept;
@@ -103,46 +122,22 @@ public:
     void updateHostBpm();
     void processMidiLearnAndCcMap (juce::MidiBuffer& midiMessages);
     void processArpeggiator (juce::MidiBuffer& midiMessages, int numSamples);
-    void handleMonoEvent (const juce::MidiMessageMetadata& metadata);
-    void renderMonoSynth (juce::AudioBuffer<float>& buffer, int startSample, int numSamples);
+    // Hands the sampler its settings for the block, read from the parameters.
     void beginOneShotBlock();
-    void handleOneShotEvent (const juce::MidiMessageMetadata& metadata);
-    void renderOneShot (juce::AudioBuffer<float>& buffer, int startSample, int numSamples);
     void processFxRack (juce::AudioBuffer<float>& buffer);
     void applyMasterStage (juce::AudioBuffer<float>& buffer);
     void pushToScope (const juce::AudioBuffer<float>& buffer);
 
-    // The sampler's voice operations.
-    void startSampleVoice (int note, float gain);
-    void glideSampleVoice (int note);
-    double getSamplePitchRatio (int note) const;
-    void releaseSampleVoicesForNote (int note);
-    void releaseAllSampleVoices();
-    void removeSampleHeldNote (int note);
-    float readSampleInterpolated (int channel, double position) const;
-    void takePendingOneShot();
-    bool hasPlayableOneShot() const noexcept;
-    void setSamplePolyTarget (int activeVoices) noexcept;
-    float nextSamplePolyGain() noexcept;
-    void updateSampleFilter();
-    void prepareSampleFilters();
+    OneShotSampler& getOneShotSampler() noexcept { return oneShotSampler; }
+    const OneShotSampler& getOneShotSampler() const noexcept { return oneShotSampler; }
+    MonoSynthPath& getMonoPath() noexcept { return monoPath; }
+    const MonoSynthPath& getMonoPath() const noexcept { return monoPath; }
 
     //==============================================================================
     juce::AudioProcessorValueTreeState parameters;
-    EngineParameters engineParameters { parameters };
+    EngineParameters engineParameters{ parameters };
     juce::AudioFormatManager formatManager;
     std::shared_ptr<OneShotData> displayOneShot;
-    std::shared_ptr<OneShotData> audioOneShot;
-    std::shared_ptr<OneShotData> pendingOneShot;
-    bool oneShotPending = false;
-    juce::SpinLock oneShotLock;
-    // The voice-count gain, gliding towards the gain of the voices sounding now.
-    float samplePolyGain = 1.0f, samplePolyTarget = 1.0f, samplePolyStep = 0.0f;
-    int samplePolyRampLeft = 0;
-    int sampleFilterTailLeft = 0; // samples the sampler's filter still rings after its last voice
-    int sampleHeldNotes[32] {};
-    int numSampleHeldNotes = 0;
-    float sampleNoteGains[128] {}; // note-on velocity / 127 of each key, for a mono fall-back
     // Guards displayOneShot, oneShotName, oneShotPath and oneShotLoaded (use the accessors from
     // other threads); the audio thread never takes it.
     juce::CriticalSection oneShotDisplayLock;
@@ -151,8 +146,8 @@ public:
     bool oneShotLoaded = false;
     juce::int64 oneShotFileSize = 0;
     juce::Time oneShotFileTime;
-    std::atomic<int> oneShotGeneration { 0 };
-    std::atomic<int> oneShotRefusals { 0 }; // raised by every sample load that was refused
+    std::atomic<int> oneShotGeneration{ 0 };
+    std::atomic<int> oneShotRefusals{ 0 }; // raised by every sample load that was refused
 
     // Soon after a load or clear, releases on the message thread what the audio thread hands back;
     // runs until nothing waits for the audio thread any more.
@@ -166,37 +161,25 @@ public:
     private:
         QUELMAAudioProcessor& processor;
     };
-    RetiredOneShotRelease retiredOneShotRelease { *this };
-    SampleVoice sampleVoices[8];
-    int64_t sampleVoiceCounter = 0;
-    juce::dsp::IIR::Filter<float> sampleFilterLeft, sampleFilterRight;
-    juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> sampleStartSmoother, sampleLoopStartSmoother,
-        sampleEndSmoother;
-    float lastSampleFilterCutoff = -1.0f, lastSampleFilterResonance = -1.0f;
-    int lastSampleFilterType = -1;
+    RetiredOneShotRelease retiredOneShotRelease{ *this };
     QuelmaSynthesiser synth;
     juce::MidiKeyboardState keyboardState;
-    QuelmaVoice monoVoice;
     // Read by the editor on another thread.
-    std::atomic<double> currentSampleRate { 44100.0 };
-    std::atomic<float> outputPeakLeft { 0.0f }, outputPeakRight { 0.0f };
+    std::atomic<double> currentSampleRate{ 44100.0 };
+    std::atomic<float> outputPeakLeft{ 0.0f }, outputPeakRight{ 0.0f };
     // Written here and read by the editor's timer without a lock: relaxed atomics, so that the
     // sharing is well defined; a reader may still see a ring that mixes two blocks.
     std::atomic<float> scopeBuffer[2048]{};
     std::atomic<int> scopeWritePosition{ 0 };
-    std::atomic<double> hostBpm { 120.0 };
-    std::atomic<bool> resetRequested { false };
-    std::vector<int> monoHeldNotes;
-    float noteVelocities[128] {};
-    int monoCurrentNote = -1;
+    std::atomic<double> hostBpm{ 120.0 };
+    std::atomic<bool> resetRequested{ false };
     bool lastMonoMode = false;
-    float lastModAmounts[4] {};
+    float lastModAmounts[4]{};
 
     // Prepared sizes, so that no stage grows a buffer on the audio thread.
     int preparedBlockSize = 512;
     int preparedChannels = 2;
     juce::MidiBuffer midiScratchBuffer;
-    juce::AudioBuffer<float> sampleScratchBuffer;
 
     // The arpeggiator's parameters as this block reads them.
     Arpeggiator::Settings arpeggiatorSettings() const noexcept;
@@ -206,12 +189,12 @@ private:
     MidiLearn midiLearn{ engineParameters.midiLearn, engineParameters.midiTarget, engineParameters.midiCcAssignment,
                          engineParameters.midiCcTarget };
     Arpeggiator arpeggiator;
+    OneShotSampler::Settings readSamplerSettings() const noexcept;
+
+    MonoSynthPath monoPath;
+    OneShotSampler oneShotSampler;
     EffectsRack effectsRack;
     MasterStage masterStage;
-
-    // Stops every synth voice at once and resets the mono path.
-    void silenceSynth();
-    void resetEffects();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QUELMAAudioProcessor)
 };

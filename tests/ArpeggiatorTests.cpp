@@ -569,8 +569,8 @@ TEST (MidiStages, ReadALongSystemExclusiveMessageWithoutAllocating)
     processor->processMidiLearnAndCcMap (midi);
     processor->processArpeggiator (midi, 512);
     for (const auto metadata : midi)
-        processor->handleMonoEvent (metadata);
-    processor->renderMonoSynth (buffer, 0, 512);
+        processor->getMonoPath().handleMonoEvent (metadata);
+    processor->getMonoPath().renderMonoSynth (buffer, 0, 512);
     EXPECT_EQ (counter.count(), 0);
 
     // The system-exclusive message travels on untouched.
@@ -648,7 +648,7 @@ TEST (Arpeggiator, SwitchingItOnOrOffSilencesAtOnceAndLeavesNoNoteBehind)
         const int onBlock = 50, offBlock = 150;
         const auto activeVoices = [&]
         {
-            int active = processor->monoVoice.isMonoActive() ? 1 : 0;
+            int active = processor->getMonoPath().getVoice().isMonoActive() ? 1 : 0;
             for (int i = 0; i < processor->synth.getNumVoices(); ++i)
                 active += processor->synth.getVoice (i)->isVoiceActive() ? 1 : 0;
             return active;

@@ -24,7 +24,7 @@ TEST (BlockProcessing, HostTempoIsReadEachBlockAndLimited)
         double expected;
     };
 
-    const Case cases[] {
+    const Case cases[]{
         { 97.5, true, 97.5 },
         { 10.0, true, 20.0 },
         { 1000.0, true, 400.0 },
@@ -101,7 +101,8 @@ TEST (BlockProcessing, ScopeRingWrapsAndHoldsTheMonoSum)
 TEST (BlockProcessing, EngineResetClearsTailsAndArpeggiatorState)
 {
     QUELMAAudioProcessor processor;
-    setParameter (processor, "ENGINE_MODE", 0.0f);
+    setParameter (processor, "ENGINE_MODE", 2.0f);
+    setParameter (processor, "MONO_MODE", 1.0f);
     processor.prepareToPlay (48000.0, 512);
 
     // An arpeggio under way.
@@ -115,10 +116,26 @@ TEST (BlockProcessing, EngineResetClearsTailsAndArpeggiatorState)
     ASSERT_TRUE (processor.getArpeggiator().getHeldNotes().contains (60));
     ASSERT_EQ (processor.getArpeggiator().getCurrentNote(), 60);
 
-    processor.monoHeldNotes = { 60, 62 };
-    processor.monoCurrentNote = 62;
     processor.outputPeakLeft = 0.7f;
-    processor.lastSampleFilterType = 2;
+
+    // Two keys held in the mono path, and a one-second sample sounding with its key held.
+    juce::MidiBuffer keys;
+    keys.addEvent (juce::MidiMessage::noteOn (1, 60, 0.5f), 0);
+    keys.addEvent (juce::MidiMessage::noteOn (1, 62, 0.5f), 0);
+    for (const auto metadata : keys)
+        processor.getMonoPath().handleMonoEvent (metadata);
+
+    auto sample = std::make_shared<OneShotData>();
+    sample->buffer.setSize (1, 48000);
+    sample->buffer.clear();
+    juce::FloatVectorOperations::fill (sample->buffer.getWritePointer (0), 0.5f, 48000);
+    auto& sampler = processor.getOneShotSampler();
+    sampler.handOver (std::move (sample));
+    processor.beginOneShotBlock();
+    for (const auto metadata : keys)
+        sampler.handleEvent (metadata);
+    ASSERT_EQ (sampler.getNumActiveVoices(), 1);
+    ASSERT_EQ (sampler.getNumHeldNotes(), 2);
 
     // Something in the delay line that would ring on.
     juce::AudioBuffer<float> loud (2, 512);
@@ -137,11 +154,12 @@ TEST (BlockProcessing, EngineResetClearsTailsAndArpeggiatorState)
     EXPECT_TRUE (processor.getArpeggiator().getHeldNotes().empty());
     EXPECT_EQ (processor.getArpeggiator().getCurrentNote(), -1);
     EXPECT_EQ (processor.getArpeggiator().getStepIndex(), 0);
-    EXPECT_TRUE (processor.monoHeldNotes.empty());
-    EXPECT_EQ (processor.monoCurrentNote, -1);
-    EXPECT_EQ (processor.lastSampleFilterType, -1);
+    EXPECT_TRUE (processor.getMonoPath().getHeldNotes().empty());
+    EXPECT_EQ (processor.getMonoPath().getCurrentNote(), -1);
+    EXPECT_EQ (sampler.getNumActiveVoices(), 0);
+    EXPECT_EQ (sampler.getNumHeldNotes(), 0);
 
-    // The echo of the impulse would arrive within the next second; the reset cleared it.
+    // The echo of the impulse and the sample would sound within the next second; the reset cleared them.
     const auto out = render (processor, {}, 1.0);
     EXPECT_EQ (peak (out, 0), 0.0f);
 }
@@ -155,9 +173,9 @@ TEST (BlockProcessing, ModulationAmountsBelowTheThresholdAreOff)
         float expected;
     };
 
-    const Case cases[] {
-        { 0.002f, true, 0.0f },  { -0.002f, true, 0.0f }, { 0.003f, true, 0.003f },
-        { -0.5f, true, -0.5f },  { 0.5f, false, 0.0f },
+    const Case cases[]{
+        { 0.002f, true, 0.0f }, { -0.002f, true, 0.0f }, { 0.003f, true, 0.003f },
+        { -0.5f, true, -0.5f }, { 0.5f, false, 0.0f },
     };
 
     for (const auto& c : cases)
@@ -226,8 +244,11 @@ namespace
 std::unique_ptr<QUELMAAudioProcessor> makePlainSaw()
 {
     auto processor = makeDrySynth();
-    for (const auto& [id, value] : { std::pair<const char*, float> { "OSC2_ON", 0.0f }, { "SUB_LEVEL", 0.0f },
-                                     { "ZIRK_CORE", 0.0f }, { "DRIVE", 0.0f }, { "F_AMOUNT", 0.0f },
+    for (const auto& [id, value] : { std::pair<const char*, float>{ "OSC2_ON", 0.0f },
+                                     { "SUB_LEVEL", 0.0f },
+                                     { "ZIRK_CORE", 0.0f },
+                                     { "DRIVE", 0.0f },
+                                     { "F_AMOUNT", 0.0f },
                                      { "A_SUSTAIN", 1.0f } })
         setParameter (*processor, id, value);
     return processor;
@@ -298,7 +319,7 @@ TEST (BlockProcessing, SyncedLfoFollowsTheHostTempo)
         double expectedHz;
     };
 
-    const Case cases[] { { 120.0, 2, 2.0 }, { 120.0, 4, 8.0 }, { 150.0, 2, 2.5 }, { 90.0, 1, 0.75 } };
+    const Case cases[]{ { 120.0, 2, 2.0 }, { 120.0, 4, 8.0 }, { 150.0, 2, 2.5 }, { 90.0, 1, 0.75 } };
 
     for (const auto& c : cases)
     {
@@ -356,8 +377,8 @@ TEST (BlockProcessing, NoteAfterASilencingSwitchStartsFromSilence)
             setParameter (*processor, "MONO_MODE", 0.0f);
     };
 
-    const auto out = render (*processor, { { 0.0, 57, 1.0f }, { 0.2, 57, 0.0f }, { 512.0 * 44 / 48000.0, 57, 1.0f } },
-                             1.0, options);
+    const auto out =
+        render (*processor, { { 0.0, 57, 1.0f }, { 0.2, 57, 0.0f }, { 512.0 * 44 / 48000.0, 57, 1.0f } }, 1.0, options);
     const int noteStart = 512 * 44;
     const float sustained = peak (out, 0, noteStart + 4800, 4800);
     EXPECT_GT (sustained, 0.05f);

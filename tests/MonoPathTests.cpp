@@ -30,7 +30,10 @@ std::unique_ptr<QUELMAAudioProcessor> makeMonoSine()
     return processor;
 }
 
-double noteOf (double hz) { return 69.0 + 12.0 * std::log2 (hz / 440.0); }
+double noteOf (double hz)
+{
+    return 69.0 + 12.0 * std::log2 (hz / 440.0);
+}
 
 // The note sounding around a time, from a 20 ms window.
 double noteAt (const juce::AudioBuffer<float>& out, double seconds)
@@ -47,10 +50,19 @@ float levelAt (const juce::AudioBuffer<float>& out, double seconds, double windo
 }
 
 // The start of a block.
-double blockTime (int block) { return block * blockSize / rate; }
+double blockTime (int block)
+{
+    return block * blockSize / rate;
+}
 
-NoteEvent on (double t, int note, float velocity = 0.8f, int channel = 1) { return { t, note, velocity, channel }; }
-NoteEvent off (double t, int note, int channel = 1) { return { t, note, 0.0f, channel }; }
+NoteEvent on (double t, int note, float velocity = 0.8f, int channel = 1)
+{
+    return { t, note, velocity, channel };
+}
+NoteEvent off (double t, int note, int channel = 1)
+{
+    return { t, note, 0.0f, channel };
+}
 
 // Drives processBlock one block at a time with the given MIDI, for the bookkeeping cases.
 struct MonoBlocks
@@ -71,8 +83,14 @@ struct MonoBlocks
     }
 };
 
-juce::MidiMessage press (int note, int channel = 1) { return juce::MidiMessage::noteOn (channel, note, 0.8f); }
-juce::MidiMessage lift (int note, int channel = 1) { return juce::MidiMessage::noteOff (channel, note); }
+juce::MidiMessage press (int note, int channel = 1)
+{
+    return juce::MidiMessage::noteOn (channel, note, 0.8f);
+}
+juce::MidiMessage lift (int note, int channel = 1)
+{
+    return juce::MidiMessage::noteOff (channel, note);
+}
 } // namespace
 
 TEST (MonoPath, KeepsTheHeldKeysAndTheSoundingNote)
@@ -123,9 +141,9 @@ TEST (MonoPath, KeepsTheHeldKeysAndTheSoundingNote)
         for (const auto& messages : c.blocks)
             mono.block (messages, c.together);
 
-        EXPECT_EQ (mono.processor->monoHeldNotes, c.held);
-        EXPECT_EQ (mono.processor->monoCurrentNote, c.current);
-        EXPECT_EQ (mono.processor->monoVoice.isMonoActive(), c.sounding);
+        EXPECT_EQ (mono.processor->getMonoPath().getHeldNotes(), c.held);
+        EXPECT_EQ (mono.processor->getMonoPath().getCurrentNote(), c.current);
+        EXPECT_EQ (mono.processor->getMonoPath().getVoice().isMonoActive(), c.sounding);
     }
 }
 
@@ -136,9 +154,9 @@ TEST (MonoPath, TheHeldListNeverGrowsPastOneEntryPerKey)
         for (int note = 0; note < 128; ++note)
             mono.block ({ press (note) });
 
-    EXPECT_EQ (mono.processor->monoHeldNotes.size(), 128u);
-    EXPECT_EQ (mono.processor->monoHeldNotes.front(), 0);
-    EXPECT_EQ (mono.processor->monoHeldNotes.back(), 127);
+    EXPECT_EQ (mono.processor->getMonoPath().getHeldNotes().size(), 128u);
+    EXPECT_EQ (mono.processor->getMonoPath().getHeldNotes().front(), 0);
+    EXPECT_EQ (mono.processor->getMonoPath().getHeldNotes().back(), 127);
 }
 
 TEST (MonoPath, RemembersEachKeysVelocity)
@@ -146,8 +164,8 @@ TEST (MonoPath, RemembersEachKeysVelocity)
     MonoBlocks mono;
     mono.block (
         { juce::MidiMessage::noteOn (1, 60, (juce::uint8) 32), juce::MidiMessage::noteOn (1, 64, (juce::uint8) 127) });
-    EXPECT_FLOAT_EQ (mono.processor->noteVelocities[60], 32.0f / 127.0f);
-    EXPECT_FLOAT_EQ (mono.processor->noteVelocities[64], 1.0f);
+    EXPECT_FLOAT_EQ (mono.processor->getMonoPath().getVelocity (60), 32.0f / 127.0f);
+    EXPECT_FLOAT_EQ (mono.processor->getMonoPath().getVelocity (64), 1.0f);
 }
 
 TEST (MonoPath, LastNotePriorityAndTheReturnToTheNewestHeldKey)
@@ -313,8 +331,8 @@ TEST (MonoPath, AHostPanicReleasesTheHeldNote)
 
         EXPECT_GT (levelAt (out, 0.4), 0.05f);
         EXPECT_LT (levelAt (out, 1.0), 1.0e-5f);
-        EXPECT_TRUE (processor->monoHeldNotes.empty());
-        EXPECT_FALSE (processor->monoVoice.isMonoActive());
+        EXPECT_TRUE (processor->getMonoPath().getHeldNotes().empty());
+        EXPECT_FALSE (processor->getMonoPath().getVoice().isMonoActive());
     }
 }
 
@@ -347,6 +365,6 @@ TEST (MonoPath, SwitchingMonoModeSilencesAtOnce)
 
     for (int i = 0; i < processor->synth.getNumVoices(); ++i)
         EXPECT_FALSE (processor->synth.getVoice (i)->isVoiceActive());
-    EXPECT_FALSE (processor->monoVoice.isMonoActive());
-    EXPECT_TRUE (processor->monoHeldNotes.empty());
+    EXPECT_FALSE (processor->getMonoPath().getVoice().isMonoActive());
+    EXPECT_TRUE (processor->getMonoPath().getHeldNotes().empty());
 }

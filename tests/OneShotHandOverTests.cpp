@@ -86,5 +86,5 @@ TEST (OneShotHandOver, LoadingAndClearingWhileBlocksRenderNeverAllocatesOnTheAud
     // The last operation was a load (999 % 3 == 0): the audio thread ends up playing that sample.
     juce::AudioBuffer<float> last (2, 256);
     processor->processBlock (last, midi);
-    EXPECT_EQ (processor->audioOneShot, processor->getDisplayOneShot());
+    EXPECT_EQ (processor->getOneShotSampler().getPlayingSample(), processor->getDisplayOneShot());
 }

@@ -128,9 +128,9 @@ TEST (OneShotLoading, ReadsEveryBasicFormatWhole)
         }
 
         // Published for the audio thread, which takes it over at its next block.
-        EXPECT_EQ (processor.pendingOneShot, loaded);
-        EXPECT_TRUE (processor.oneShotPending);
-        EXPECT_EQ (processor.audioOneShot, nullptr);
+        EXPECT_EQ (processor.getOneShotSampler().getPendingSample(), loaded);
+        EXPECT_TRUE (processor.getOneShotSampler().isHandOverWaiting());
+        EXPECT_EQ (processor.getOneShotSampler().getPlayingSample(), nullptr);
     }
 }
 
@@ -210,7 +210,7 @@ TEST (OneShotLoading, RefusedFilesLeaveTheLoadedSampleAsItWas)
         SCOPED_TRACE (file.getFullPathName());
         EXPECT_FALSE (processor.loadOneShot (file));
         expectUnchanged (processor, before);
-        EXPECT_EQ (processor.pendingOneShot, before.display);
+        EXPECT_EQ (processor.getOneShotSampler().getPendingSample(), before.display);
     }
 }
 
@@ -284,8 +284,8 @@ TEST (OneShotLoading, EveryLoadAndClearRaisesTheGenerationOnce)
     EXPECT_TRUE (processor.getOneShotName().isEmpty());
     EXPECT_TRUE (processor.getOneShotPath().isEmpty());
     EXPECT_EQ (processor.getDisplayOneShot(), nullptr);
-    EXPECT_EQ (processor.pendingOneShot, nullptr);
-    EXPECT_TRUE (processor.oneShotPending);
+    EXPECT_EQ (processor.getOneShotSampler().getPendingSample(), nullptr);
+    EXPECT_TRUE (processor.getOneShotSampler().isHandOverWaiting());
 }
 
 namespace
@@ -314,29 +314,30 @@ TEST (OneShotLoading, TheAudioThreadSwapsSlotsAndNeverReleasesASample)
     ASSERT_TRUE (processor->loadOneShot (fileA));
     const std::weak_ptr<const QUELMAAudioProcessor::OneShotData> a = processor->getDisplayOneShot();
     renderSilence (*processor, 1, 256);
-    EXPECT_EQ (processor->audioOneShot, a.lock());
-    EXPECT_FALSE (processor->oneShotPending);
+    EXPECT_EQ (processor->getOneShotSampler().getPlayingSample(), a.lock());
+    EXPECT_FALSE (processor->getOneShotSampler().isHandOverWaiting());
 
     ASSERT_TRUE (processor->loadOneShot (fileB));
     const std::weak_ptr<const QUELMAAudioProcessor::OneShotData> b = processor->getDisplayOneShot();
 
     // While the loader holds the lock the audio thread plays on with what it has.
     {
-        const juce::SpinLock::ScopedLockType busy (processor->oneShotLock);
+        const juce::SpinLock::ScopedLockType busy (processor->getOneShotSampler().getHandOverLock());
         renderSilence (*processor, 1, 256);
-        EXPECT_EQ (processor->audioOneShot, a.lock());
+        EXPECT_EQ (processor->getOneShotSampler().getPlayingSample(), a.lock());
     }
 
     renderSilence (*processor, 1, 256);
-    EXPECT_EQ (processor->audioOneShot, b.lock());
-    EXPECT_EQ (processor->pendingOneShot, a.lock()); // A waits for the next load or clear to release it
+    EXPECT_EQ (processor->getOneShotSampler().getPlayingSample(), b.lock());
+    EXPECT_EQ (processor->getOneShotSampler().getPendingSample(),
+               a.lock()); // A waits for the next load or clear to release it
 
     processor->clearOneShot();
     EXPECT_TRUE (a.expired()); // released here, on the loading thread
     renderSilence (*processor, 1, 256);
-    EXPECT_EQ (processor->audioOneShot, nullptr);
+    EXPECT_EQ (processor->getOneShotSampler().getPlayingSample(), nullptr);
     EXPECT_FALSE (b.expired()); // the audio thread parked it instead of releasing it
-    EXPECT_EQ (processor->pendingOneShot, b.lock());
+    EXPECT_EQ (processor->getOneShotSampler().getPendingSample(), b.lock());
 }
 
 TEST (OneShotLoading, StoredPathsMustNameARegularFileByAnAbsolutePath)
@@ -619,8 +620,8 @@ TEST (OneShotLoading, TheRetiredSampleIsReleasedOnTheMessageThreadSoonAfterTheHa
 
     release.timerCallback();
     EXPECT_TRUE (a.expired());
-    EXPECT_EQ (processor->pendingOneShot, nullptr);
-    EXPECT_EQ (processor->audioOneShot, processor->getDisplayOneShot());
+    EXPECT_EQ (processor->getOneShotSampler().getPendingSample(), nullptr);
+    EXPECT_EQ (processor->getOneShotSampler().getPlayingSample(), processor->getDisplayOneShot());
     EXPECT_FALSE (release.isTimerRunning());
 
     // A clear hands back the playing sample the same way.

@@ -39,7 +39,7 @@ TEST (Processor, PrepareFallsBackToSafeRatesAndSizes)
         int expectedBlock;
     };
 
-    const Case cases[] {
+    const Case cases[]{
         { 0.0, 512, 44100.0, 512 },
         { -48000.0, 512, 44100.0, 512 },
         { std::numeric_limits<double>::quiet_NaN(), 64, 44100.0, 64 },
@@ -85,11 +85,18 @@ TEST (Processor, PrepareSetsTheRampLengthsForTheRate)
     EXPECT_GT (buffer.getSample (0, 958), quiet * 1.0001f);
     EXPECT_NEAR (buffer.getSample (0, 959), quiet, 1.0e-6f);
 
-    processor.sampleEndSmoother.setTargetValue (0.0f);
-    processor.sampleEndSmoother.skip (719);
-    EXPECT_GT (processor.sampleEndSmoother.getCurrentValue(), 0.0f);
-    processor.sampleEndSmoother.skip (1);
-    EXPECT_FLOAT_EQ (processor.sampleEndSmoother.getCurrentValue(), 0.0f);
+    // The region moves only while a sample plays; its end never comes nearer than 0.001.
+    auto sample = std::make_shared<OneShotData>();
+    sample->buffer.setSize (1, 4800);
+    sample->buffer.clear();
+    auto& sampler = processor.getOneShotSampler();
+    sampler.handOver (std::move (sample));
+    setParameter (processor, "SAMPLE_END", 0.0f);
+    processor.beginOneShotBlock();
+    sampler.renderOneShot (buffer, 0, 719);
+    EXPECT_GT (sampler.getSmoothedEnd(), 0.001f);
+    sampler.renderOneShot (buffer, 719, 1);
+    EXPECT_FLOAT_EQ (sampler.getSmoothedEnd(), 0.001f);
 }
 
 TEST (Processor, AcceptsMonoAndStereoOutputsOnly)
@@ -106,12 +113,12 @@ TEST (Processor, AcceptsMonoAndStereoOutputsOnly)
     EXPECT_TRUE (processor.checkBusesLayoutSupported (layoutWith (juce::AudioChannelSet::stereo())));
     EXPECT_FALSE (processor.checkBusesLayoutSupported (layoutWith (juce::AudioChannelSet::create5point1())));
     EXPECT_FALSE (processor.checkBusesLayoutSupported (layoutWith (juce::AudioChannelSet::quadraphonic())));
-    EXPECT_FALSE (processor.isBusesLayoutSupported (juce::AudioProcessor::BusesLayout {}));
+    EXPECT_FALSE (processor.isBusesLayoutSupported (juce::AudioProcessor::BusesLayout{}));
 }
 
 TEST (Processor, NoteDivisionsMapToBeats)
 {
-    const double expected[] { 4.0, 2.0, 1.0, 0.5, 0.25 };
+    const double expected[]{ 4.0, 2.0, 1.0, 0.5, 0.25 };
     for (int i = 0; i < 5; ++i)
         EXPECT_DOUBLE_EQ (noteDivisionBeats (i), expected[i]);
 

@@ -13,13 +13,13 @@ constexpr double rate = 48000.0;
 
 int activeSampleVoices (const QUELMAAudioProcessor& processor)
 {
-    int count = 0;
-    for (const auto& voice : processor.sampleVoices)
-        count += voice.active ? 1 : 0;
-    return count;
+    return processor.getOneShotSampler().getNumActiveVoices();
 }
 
-int sampleAt (double seconds) { return (int) std::lround (seconds * rate); }
+int sampleAt (double seconds)
+{
+    return (int) std::lround (seconds * rate);
+}
 
 // The last sample index whose magnitude exceeds the threshold, or -1.
 int lastAbove (const juce::AudioBuffer<float>& audio, float threshold)
@@ -51,7 +51,7 @@ protected:
     juce::AudioBuffer<float> play (const std::vector<NoteEvent>& notes, double seconds, RenderOptions options = {})
     {
         options.sampleRate = rate;
-        processor->releaseSampleVoicesForNote (-1); // each render starts from silence
+        processor->silence (Silence::sampleVoices); // each render starts from silence
         return render (*processor, notes, seconds, options);
     }
 
@@ -95,8 +95,8 @@ TEST_F (SamplerTest, PitchFollowsKeyTrackingTuneFineAndTheFileRate)
         const double expected = 480.0 * std::pow (2.0, c.semitones / 12.0);
         EXPECT_NEAR (fundamentalFrequency (audio, 0, sampleAt (0.1), sampleAt (0.25), rate, 50.0, 4000.0), expected,
                      expected * 0.003);
-        EXPECT_NEAR (processor->getSamplePitchRatio (c.note), std::pow (2.0, c.semitones / 12.0) * c.fileRate / rate,
-                     1.0e-6);
+        EXPECT_NEAR (processor->getOneShotSampler().getSamplePitchRatio (c.note),
+                     std::pow (2.0, c.semitones / 12.0) * c.fileRate / rate, 1.0e-6);
     }
 }
 
@@ -209,9 +209,10 @@ TEST_F (SamplerTest, ANinthNoteStealsTheOldestReleasingVoiceElseTheOldest)
     const auto notesOn = [this]
     {
         juce::Array<int> notes;
-        for (const auto& voice : processor->sampleVoices)
-            if (voice.active)
-                notes.add (voice.note);
+        const auto& sampler = processor->getOneShotSampler();
+        for (int v = 0; v < OneShotSampler::numVoices; ++v)
+            if (sampler.getVoice (v).active)
+                notes.add (sampler.getVoice (v).note);
         return notes;
     };
 
@@ -327,8 +328,8 @@ TEST_F (SamplerTest, OutputIsSoftClippedBelowOneAndAlwaysFinite)
         buffer.clear();
         processor->beginOneShotBlock();
         for (const auto metadata : midi)
-            processor->handleOneShotEvent (metadata);
-        processor->renderOneShot (buffer, 0, 512);
+            processor->getOneShotSampler().handleEvent (metadata);
+        processor->getOneShotSampler().renderOneShot (buffer, 0, 512);
         midi.clear();
         ASSERT_TRUE (allFinite (buffer));
         loudest = juce::jmax (loudest, buffer.getMagnitude (0, 512));
@@ -492,7 +493,7 @@ TEST_F (SamplerTest, PanicAndEngineResetStopEveryVoice)
                 }
 
                 EXPECT_EQ (activeSampleVoices (*processor), 0);
-                EXPECT_EQ (processor->numSampleHeldNotes, 0);
+                EXPECT_EQ (processor->getOneShotSampler().getNumHeldNotes(), 0);
             }
 }
 

@@ -1,13 +1,28 @@
+#include "engine/MonoSynthPath.h"
 #include "engine/MidiBytes.h"
-#include "engine/PluginProcessor.h"
 
 #include <algorithm>
 
-void QUELMAAudioProcessor::handleMonoEvent (const juce::MidiMessageMetadata& metadata)
+MonoSynthPath::MonoSynthPath()
 {
-    const bool legato = engineParameters.legato.isOn();
-    const float glide = engineParameters.glide.value();
+    // Each held key is listed at most once, so 128 entries never reallocate on the audio thread.
+    monoHeldNotes.reserve (128);
+}
 
+void MonoSynthPath::prepare (double sampleRate, int maximumBlockSize, int numChannels)
+{
+    monoVoice.prepareVoice (sampleRate, maximumBlockSize, numChannels);
+}
+
+void MonoSynthPath::reset()
+{
+    monoVoice.resetVoiceState();
+    monoHeldNotes.clear();
+    monoCurrentNote = -1;
+}
+
+void MonoSynthPath::handleMonoEvent (const juce::MidiMessageMetadata& metadata)
+{
     const auto forget = [this] (int note)
     { monoHeldNotes.erase (std::remove (monoHeldNotes.begin(), monoHeldNotes.end(), note), monoHeldNotes.end()); };
 
@@ -59,7 +74,7 @@ void QUELMAAudioProcessor::handleMonoEvent (const juce::MidiMessageMetadata& met
     }
 }
 
-void QUELMAAudioProcessor::renderMonoSynth (juce::AudioBuffer<float>& buffer, int startSample, int numSamples)
+void MonoSynthPath::renderMonoSynth (juce::AudioBuffer<float>& buffer, int startSample, int numSamples)
 {
     if (numSamples > 0)
         monoVoice.renderVoice (buffer, startSample, numSamples, true);

@@ -1,4 +1,4 @@
-#include "engine/PluginProcessor.h"
+#include "engine/OneShotSampler.h"
 
 #include <algorithm>
 #include <cmath>
@@ -165,12 +165,16 @@ float polyGainFor (int activeVoices) noexcept
 }
 } // namespace
 
-void QUELMAAudioProcessor::prepareSampleFilters()
+void OneShotSampler::prepare (double newSampleRate, int maximumBlockSize, int numChannels, const Settings& newSettings)
 {
+    sampleRate = newSampleRate;
+    preparedBlockSize = juce::jmax (1, maximumBlockSize);
+    settings = newSettings;
+
     // Each filter keeps its own coefficient object, sized here for a biquad, so that the audio
     // thread only ever overwrites the values in place.
-    const auto coefficients = juce::dsp::IIR::ArrayCoefficients<float>::makeLowPass (
-        currentSampleRate.load(), (float) (0.25 * currentSampleRate.load()));
+    const auto coefficients =
+        juce::dsp::IIR::ArrayCoefficients<float>::makeLowPass (sampleRate, (float) (0.25 * sampleRate));
 
     for (auto* filter : { &sampleFilterLeft, &sampleFilterRight })
     {
@@ -178,12 +182,84 @@ void QUELMAAudioProcessor::prepareSampleFilters()
         filter->reset();
     }
 
+    forgetFilterSettings();
+
+    sampleStartSmoother.reset (sampleRate, 0.015);
+    sampleLoopStartSmoother.reset (sampleRate, 0.015);
+    sampleEndSmoother.reset (sampleRate, 0.015);
+    sampleStartSmoother.setCurrentAndTargetValue (settings.start);
+    sampleLoopStartSmoother.setCurrentAndTargetValue (settings.loopStart);
+    sampleEndSmoother.setCurrentAndTargetValue (settings.end);
+
+    sampleScratchBuffer.setSize (juce::jmax (1, numChannels), preparedBlockSize, false, true, false);
+}
+
+void OneShotSampler::stopVoices() noexcept
+{
+    releaseSampleVoicesForNote (-1);
+}
+
+void OneShotSampler::reset() noexcept
+{
+    releaseSampleVoicesForNote (-1);
+    numSampleHeldNotes = 0;
+    resetFilter();
+    forgetFilterSettings();
+}
+
+void OneShotSampler::resetFilter() noexcept
+{
+    sampleFilterLeft.reset();
+    sampleFilterRight.reset();
+}
+
+void OneShotSampler::forgetFilterSettings() noexcept
+{
     lastSampleFilterCutoff = -1.0f;
     lastSampleFilterResonance = -1.0f;
     lastSampleFilterType = -1;
 }
 
-void QUELMAAudioProcessor::takePendingOneShot()
+std::shared_ptr<const OneShotData> OneShotSampler::handOver (std::shared_ptr<const OneShotData> next)
+{
+    const juce::SpinLock::ScopedLockType slot (oneShotLock);
+    std::swap (pendingOneShot, next);
+    oneShotPending = true;
+    return next;
+}
+
+bool OneShotSampler::takeRetired (std::shared_ptr<const OneShotData>& retired)
+{
+    const juce::SpinLock::ScopedLockType slot (oneShotLock);
+    if (oneShotPending)
+        return false;
+
+    retired = std::move (pendingOneShot);
+    pendingOneShot = nullptr;
+    return true;
+}
+
+std::shared_ptr<const OneShotData> OneShotSampler::getPendingSample() const
+{
+    const juce::SpinLock::ScopedLockType slot (oneShotLock);
+    return pendingOneShot;
+}
+
+bool OneShotSampler::isHandOverWaiting() const
+{
+    const juce::SpinLock::ScopedLockType slot (oneShotLock);
+    return oneShotPending;
+}
+
+int OneShotSampler::getNumActiveVoices() const noexcept
+{
+    int count = 0;
+    for (const auto& voice : sampleVoices)
+        count += voice.active ? 1 : 0;
+    return count;
+}
+
+void OneShotSampler::takePendingOneShot() noexcept
 {
     if (! oneShotLock.tryEnter())
         return;
@@ -208,20 +284,21 @@ void QUELMAAudioProcessor::takePendingOneShot()
     oneShotLock.exit();
 }
 
-bool QUELMAAudioProcessor::hasPlayableOneShot() const noexcept
+bool OneShotSampler::hasPlayableOneShot() const noexcept
 {
     return audioOneShot != nullptr && audioOneShot->buffer.getNumSamples() >= 2;
 }
 
-void QUELMAAudioProcessor::beginOneShotBlock()
+void OneShotSampler::beginBlock (const Settings& blockSettings) noexcept
 {
+    settings = blockSettings;
     takePendingOneShot();
 
-    if (! engineParameters.monoMode.isOn())
+    if (! settings.mono)
         numSampleHeldNotes = 0;
 }
 
-void QUELMAAudioProcessor::setSamplePolyTarget (int activeVoices) noexcept
+void OneShotSampler::setSamplePolyTarget (int activeVoices) noexcept
 {
     if (activeVoices <= 0)
         return;
@@ -236,7 +313,7 @@ void QUELMAAudioProcessor::setSamplePolyTarget (int activeVoices) noexcept
     samplePolyStep = (target - samplePolyGain) / (float) samplePolyRampLeft;
 }
 
-float QUELMAAudioProcessor::nextSamplePolyGain() noexcept
+float OneShotSampler::nextSamplePolyGain() noexcept
 {
     if (samplePolyRampLeft > 0)
     {
@@ -246,16 +323,15 @@ float QUELMAAudioProcessor::nextSamplePolyGain() noexcept
     return samplePolyGain;
 }
 
-void QUELMAAudioProcessor::handleOneShotEvent (const juce::MidiMessageMetadata& metadata)
+void OneShotSampler::handleEvent (const juce::MidiMessageMetadata& metadata) noexcept
 {
     if (! hasPlayableOneShot() || metadata.numBytes < 3)
         return;
 
-    const auto& p = engineParameters;
-    const bool gate = p.sampleGate.isOn();
-    const bool loop = p.sampleLoop.isOn();
-    const bool mono = p.monoMode.isOn();
-    const bool legato = p.legato.isOn();
+    const bool gate = settings.gate;
+    const bool loop = settings.loop;
+    const bool mono = settings.mono;
+    const bool legato = settings.legato;
 
     // Raw bytes, not MidiMessage: building one for a long SysEx would allocate.
     const auto status = metadata.data[0] & 0xf0;
@@ -342,16 +418,14 @@ void QUELMAAudioProcessor::handleOneShotEvent (const juce::MidiMessageMetadata& 
     }
 }
 
-void QUELMAAudioProcessor::renderOneShot (juce::AudioBuffer<float>& buffer, int startSample, int numSamples)
+void OneShotSampler::renderOneShot (juce::AudioBuffer<float>& buffer, int startSample, int numSamples) noexcept
 {
     if (! hasPlayableOneShot() || numSamples <= 0)
         return;
 
-    const auto& p = engineParameters;
-
-    sampleStartSmoother.setTargetValue (limit (0.0f, 0.995f, p.sampleStart.value()));
-    sampleLoopStartSmoother.setTargetValue (limit (0.0f, 0.999f, p.sampleLoopStart.value()));
-    sampleEndSmoother.setTargetValue (limit (0.001f, 1.0f, p.sampleEnd.value()));
+    sampleStartSmoother.setTargetValue (limit (0.0f, 0.995f, settings.start));
+    sampleLoopStartSmoother.setTargetValue (limit (0.0f, 0.999f, settings.loopStart));
+    sampleEndSmoother.setTargetValue (limit (0.001f, 1.0f, settings.end));
     const float start = sampleStartSmoother.skip (numSamples);
     const float loopStart = sampleLoopStartSmoother.skip (numSamples);
     const float end = sampleEndSmoother.skip (numSamples);
@@ -371,16 +445,16 @@ void QUELMAAudioProcessor::renderOneShot (juce::AudioBuffer<float>& buffer, int 
     if (activeVoices == 0 && sampleFilterTailLeft <= 0)
         return;
 
-    const double rate = currentSampleRate.load();
+    const double rate = sampleRate;
 
     SampleBlock block;
-    block.reverse = p.sampleReverse.isOn();
-    block.loop = p.sampleLoop.isOn();
+    block.reverse = settings.reverse;
+    block.loop = settings.loop;
     block.startPos = last * (double) s;
     block.endPos = last * (double) e;
     block.loopPos = last * (double) l;
     block.sampleRate = rate;
-    block.level = limit (0.0f, 1.0f, p.sampleLevel.value()) * 1.1f;
+    block.level = limit (0.0f, 1.0f, settings.level) * 1.1f;
     block.releaseStep = 1.0f / (float) juce::jmax (0.012 * rate, 16.0);
 
     // The scratch buffer is sized in prepareToPlay; a longer range than promised is rendered in
@@ -480,14 +554,13 @@ void QUELMAAudioProcessor::renderOneShot (juce::AudioBuffer<float>& buffer, int 
     }
 }
 
-void QUELMAAudioProcessor::updateSampleFilter()
+void OneShotSampler::updateSampleFilter() noexcept
 {
-    const auto& p = engineParameters;
-    const double rate = currentSampleRate.load();
-    const float cutoff = p.cutoff.value();
+    const double rate = sampleRate;
+    const float cutoff = settings.cutoff;
     const float fc = cutoff >= 30.0f ? juce::jmin (cutoff, (float) (0.45 * rate)) : 30.0f;
-    const float r = limit (0.0f, 1.0f, p.resonance.value());
-    const int type = p.filterType.integer();
+    const float r = limit (0.0f, 1.0f, settings.resonance);
+    const int type = settings.filterType;
 
     if (type == lastSampleFilterType && std::abs (fc - lastSampleFilterCutoff) <= 0.5f &&
         std::abs (r - lastSampleFilterResonance) <= 0.0005f)
@@ -506,7 +579,7 @@ void QUELMAAudioProcessor::updateSampleFilter()
     lastSampleFilterType = type;
 }
 
-void QUELMAAudioProcessor::startSampleVoice (int note, float gain)
+void OneShotSampler::startSampleVoice (int note, float gain) noexcept
 {
     if (! hasPlayableOneShot())
         return;
@@ -530,11 +603,10 @@ void QUELMAAudioProcessor::startSampleVoice (int note, float gain)
             if (chosen == nullptr || voice.age < chosen->age)
                 chosen = &voice;
 
-    const auto& p = engineParameters;
     const double last = (double) (audioOneShot->buffer.getNumSamples() - 1);
     const double ratio = std::abs (getSamplePitchRatio (note));
-    const float st = limit (0.0f, 1.0f, p.sampleStart.value());
-    const float sampleEnd = p.sampleEnd.value();
+    const float st = limit (0.0f, 1.0f, settings.start);
+    const float sampleEnd = settings.end;
     const float en = sampleEnd < st ? st : limit (0.0f, 1.0f, sampleEnd);
 
     auto& voice = *chosen;
@@ -545,7 +617,7 @@ void QUELMAAudioProcessor::startSampleVoice (int note, float gain)
     voice.note = note;
     voice.gain = gain;
 
-    if (p.sampleReverse.isOn())
+    if (settings.reverse)
     {
         voice.increment = -ratio;
         voice.position = (double) en * last;
@@ -560,11 +632,11 @@ void QUELMAAudioProcessor::startSampleVoice (int note, float gain)
     voice.age = ++sampleVoiceCounter;
 }
 
-void QUELMAAudioProcessor::glideSampleVoice (int note)
+void OneShotSampler::glideSampleVoice (int note) noexcept
 {
     const double target = std::abs (getSamplePitchRatio (note));
-    const double glideSeconds = limit (0.0, 60.0, (double) engineParameters.glide.value());
-    const int steps = (int) (glideSeconds * currentSampleRate.load());
+    const double glideSeconds = limit (0.0, 60.0, (double) settings.glide);
+    const int steps = (int) (glideSeconds * sampleRate);
 
     for (auto& voice : sampleVoices)
     {
@@ -588,22 +660,21 @@ void QUELMAAudioProcessor::glideSampleVoice (int note)
     }
 }
 
-double QUELMAAudioProcessor::getSamplePitchRatio (int note) const
+double OneShotSampler::getSamplePitchRatio (int note) const noexcept
 {
-    const auto& p = engineParameters;
-    float semitones = p.sampleTune.value() + p.sampleFine.value() / 100.0f;
+    float semitones = settings.tune + settings.fine / 100.0f;
 
-    if (p.sampleKeytrack.isOn())
-        semitones += (float) (note - p.sampleRoot.integer());
+    if (settings.keytrack)
+        semitones += (float) (note - settings.root);
 
     if (! std::isfinite (semitones))
         semitones = 0.0f;
 
     const double fileRate = audioOneShot != nullptr ? audioOneShot->sampleRate : 44100.0;
-    return std::pow (2.0, (double) semitones / 12.0) * fileRate / currentSampleRate.load();
+    return std::pow (2.0, (double) semitones / 12.0) * fileRate / sampleRate;
 }
 
-void QUELMAAudioProcessor::releaseSampleVoicesForNote (int note)
+void OneShotSampler::releaseSampleVoicesForNote (int note) noexcept
 {
     if (note >= 0)
     {
@@ -629,14 +700,14 @@ void QUELMAAudioProcessor::releaseSampleVoicesForNote (int note)
         numSampleHeldNotes = 0;
 }
 
-void QUELMAAudioProcessor::releaseAllSampleVoices()
+void OneShotSampler::releaseAllSampleVoices() noexcept
 {
     for (auto& voice : sampleVoices)
         if (voice.active && ! voice.releasing)
             voice.releasing = true;
 }
 
-void QUELMAAudioProcessor::removeSampleHeldNote (int note)
+void OneShotSampler::removeSampleHeldNote (int note) noexcept
 {
     int kept = 0;
     for (int i = 0; i < numSampleHeldNotes; ++i)
@@ -646,7 +717,7 @@ void QUELMAAudioProcessor::removeSampleHeldNote (int note)
     numSampleHeldNotes = kept;
 }
 
-float QUELMAAudioProcessor::readSampleInterpolated (int channel, double position) const
+float OneShotSampler::readSampleInterpolated (int channel, double position) const noexcept
 {
     if (audioOneShot == nullptr || audioOneShot->buffer.getNumSamples() < 1)
         return 0.0f;

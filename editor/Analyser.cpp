@@ -7,6 +7,7 @@
 namespace
 {
 constexpr int fftSize = 2048;
+static_assert (fftSize <= QUELMAAudioProcessor::scopeSize, "the analyser reads one window from the scope ring");
 constexpr int numBands = 64;
 constexpr int scopeLength = 512;
 constexpr int lastUsedBin = fftSize / 2 - 1;
@@ -40,11 +41,7 @@ float scopeValue (float sample)
 
 void QUELMAAudioProcessorEditor::updateAnalyser()
 {
-    // The audio thread keeps writing while this copies; a torn block only affects the display.
-    const int writePosition =
-        juce::jlimit (0, fftSize - 1, audioProcessor.scopeWritePosition.load (std::memory_order_relaxed));
-    for (int i = 0; i < fftSize; ++i)
-        fftData[i] = audioProcessor.scopeBuffer[(writePosition + i) % fftSize].load (std::memory_order_relaxed);
+    audioProcessor.readScope (fftData, fftSize);
     std::fill (fftData + fftSize, fftData + 2 * fftSize, 0.0f);
 
     // Trigger on the first rising zero crossing in the newer half, so the trace shows recent sound.
@@ -69,7 +66,7 @@ void QUELMAAudioProcessorEditor::updateAnalyser()
         fft.performFrequencyOnlyForwardTransform (fftData, false);
     }
 
-    const auto sampleRate = (float) juce::jmax (audioProcessor.currentSampleRate.load(), 8000.0);
+    const auto sampleRate = (float) juce::jmax (audioProcessor.getCurrentSampleRate(), 8000.0);
     const auto binHz = sampleRate / (float) fftSize;
     const auto top = juce::jmin (sampleRate * 0.45f, 16000.0f);
     const auto ratio = top / 30.0f;
@@ -179,7 +176,7 @@ void QUELMAAudioProcessorEditor::drawAnalyser (juce::Graphics& g, juce::Rectangl
 
 bool QUELMAAudioProcessorEditor::outputIsSilent() const
 {
-    return audioProcessor.outputPeakLeft.load() + audioProcessor.outputPeakRight.load() < 0.0005f;
+    return audioProcessor.getOutputPeak (0) + audioProcessor.getOutputPeak (1) < 0.0005f;
 }
 
 // What drawAnalyser draws from, as it draws it: a band below one unit shows as the same one-unit bar.

@@ -373,7 +373,7 @@ void QUELMAAudioProcessorEditor::drawSampleWaveform (juce::Graphics& g, juce::Re
 {
     // The generation is read before the sample: should a load land in between, the cache is keyed
     // to the older generation and simply built again on the next paint, never left stale.
-    const int generation = audioProcessor.oneShotGeneration.load();
+    const int generation = audioProcessor.getOneShotGeneration();
     // Our own reference: a host may replace the sample on another thread while this paint reads it.
     const auto sample = audioProcessor.getDisplayOneShot();
     const juce::AudioBuffer<float> empty;

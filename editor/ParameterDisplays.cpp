@@ -392,7 +392,7 @@ QUELMAAudioProcessorEditor::LfoLook QUELMAAudioProcessorEditor::getLfoLook (int 
     if (getRawParameter (prefix + "_SYNC") > 0.5f)
     {
         const auto index = juce::jlimit (0, 4, (int) getRawParameter (prefix + "_SYNC_RATE"));
-        rate = (float) (audioProcessor.hostBpm.load() / (60.0 * noteDivisionBeats (index)));
+        rate = (float) (audioProcessor.getHostBpm() / (60.0 * noteDivisionBeats (index)));
     }
     rate = juce::jlimit (0.05f, 20.0f, rate);
 

@@ -180,14 +180,14 @@ void QUELMAAudioProcessorEditor::collectPartInputs (Part part, std::vector<float
     {
         const juce::String prefix (part == Part::lfo1 ? "LFO1" : "LFO2");
         parameters (prefix, { "_ON", "_AMT", "_RATE", "_SYNC", "_SYNC_RATE" });
-        addExactly (audioProcessor.hostBpm.load());
+        addExactly (audioProcessor.getHostBpm());
         break;
     }
 
     case Part::sampleWaveform:
     {
         const auto sample = audioProcessor.getDisplayOneShot();
-        add ({ (float) audioProcessor.oneShotGeneration.load(),
+        add ({ (float) audioProcessor.getOneShotGeneration(),
                sample != nullptr ? (float) sample->buffer.getNumSamples() : 0.0f });
         parameters ("SAMPLE_", { "REVERSE", "START", "END", "LOOP", "LOOP_START" });
         break;

@@ -3,7 +3,7 @@
 
 QUELMAAudioProcessorEditor::QUELMAAudioProcessorEditor (QUELMAAudioProcessor& p)
     : juce::AudioProcessorEditor (&p), audioProcessor (p),
-      keyboard (p.keyboardState, juce::MidiKeyboardComponent::horizontalKeyboard)
+      keyboard (p.getKeyboardState(), juce::MidiKeyboardComponent::horizontalKeyboard)
 {
     setResizable (true, true);
     setResizeLimits (minimumWindowWidth, minimumWindowHeight, maximumWindowWidth, maximumWindowHeight);

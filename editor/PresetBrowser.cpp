@@ -149,7 +149,7 @@ void QUELMAAudioProcessorEditor::loadUserPreset (int position)
         return;
 
     const auto file = userPresetFiles[(size_t) position];
-    const auto refusals = audioProcessor.oneShotRefusals.load();
+    const auto refusals = audioProcessor.getOneShotRefusals();
 
     if (! audioProcessor.loadPresetFromFile (file))
     {

@@ -96,7 +96,7 @@ void QUELMAAudioProcessorEditor::loadChosenPresetFile (const juce::File& file)
     if (file.getFullPathName().isEmpty())
         return;
 
-    const auto refusals = audioProcessor.oneShotRefusals.load();
+    const auto refusals = audioProcessor.getOneShotRefusals();
     const auto ok = audioProcessor.loadPresetFromFile (file);
     statusLabel.setText (ok ? "Preset cargado" + sampleRefusalNote (refusals) : juce::String ("Preset invalido"),
                          juce::dontSendNotification);
@@ -117,7 +117,7 @@ void QUELMAAudioProcessorEditor::loadChosenPresetFile (const juce::File& file)
 
 juce::String QUELMAAudioProcessorEditor::sampleRefusalNote (int refusalsBefore) const
 {
-    return audioProcessor.oneShotRefusals.load() != refusalsBefore ? " (sample no cargado)" : "";
+    return audioProcessor.getOneShotRefusals() != refusalsBefore ? " (sample no cargado)" : "";
 }
 
 void QUELMAAudioProcessorEditor::openPresetsFolder()

@@ -43,7 +43,7 @@ void QUELMAAudioProcessorEditor::timerCallback()
     }
 
     // A sample can also arrive or go with a host state restored while the window is open.
-    if (const int generation = audioProcessor.oneShotGeneration.load(); generation != sampleLabelGeneration)
+    if (const int generation = audioProcessor.getOneShotGeneration(); generation != sampleLabelGeneration)
     {
         sampleLabelGeneration = generation;
         showLoadedSampleName();
@@ -93,15 +93,15 @@ void QUELMAAudioProcessorEditor::timerCallback()
          { &delayRateBox, &delaySyncButton, &delayTimeSlider, &delayFbSlider, &delayMixSlider });
     dim (fxOn && isOn (paramid::reverbOn), { &reverbSizeSlider, &reverbDampSlider, &reverbMixSlider });
 
-    levelLeft = audioProcessor.outputPeakLeft.load();
-    levelRight = audioProcessor.outputPeakRight.load();
+    levelLeft = audioProcessor.getOutputPeak (0);
+    levelRight = audioProcessor.getOutputPeak (1);
     std::copy (std::begin (levelHistory) + 1, std::end (levelHistory), std::begin (levelHistory));
     levelHistory[std::size (levelHistory) - 1] = juce::jlimit (0.0f, 1.0f, std::sqrt ((levelLeft + levelRight) * 0.5f));
 
     updateAnalyser();
     keyboard.updateKeyGlow();
 
-    infoLabel.setText ("DAW SYNC  " + juce::String (audioProcessor.hostBpm.load(), 1) + " BPM",
+    infoLabel.setText ("DAW SYNC  " + juce::String (audioProcessor.getHostBpm(), 1) + " BPM",
                        juce::dontSendNotification);
     updateStatusLine();
 

@@ -339,3 +339,13 @@ void QUELMAAudioProcessor::pushToScope (const juce::AudioBuffer<float>& buffer)
 
     scopeWritePosition.store ((position + numSamples) & 2047, std::memory_order_relaxed);
 }
+
+void QUELMAAudioProcessor::readScope (float* dest, int numSamples) const noexcept
+{
+    // The audio thread keeps writing while this copies; a torn block only affects the display.
+    const int count = juce::jlimit (0, scopeSize, numSamples);
+    const int writePosition = juce::jlimit (0, scopeSize - 1, scopeWritePosition.load (std::memory_order_relaxed));
+    const int oldest = writePosition + scopeSize - count;
+    for (int i = 0; i < count; ++i)
+        dest[i] = scopeBuffer[(oldest + i) % scopeSize].load (std::memory_order_relaxed);
+}

@@ -88,7 +88,7 @@ public:
     // Sets every parameter to its default, telling listeners and the host at once.
     void resetParametersToDefaults();
 
-    // False, with everything left as it was, when the file is refused; each refusal raises oneShotRefusals.
+    // False, with everything left as it was, when the file is refused; each refusal raises getOneShotRefusals().
     bool loadOneShot (const juce::File& file);
     void clearOneShot();
 
@@ -128,6 +128,20 @@ public:
     void applyMasterStage (juce::AudioBuffer<float>& buffer);
     void pushToScope (const juce::AudioBuffer<float>& buffer);
 
+    // Read by the editor on its own thread.
+    int getOneShotGeneration() const noexcept { return oneShotGeneration.load(); }
+    int getOneShotRefusals() const noexcept { return oneShotRefusals.load(); }
+    double getHostBpm() const noexcept { return hostBpm.load(); }
+    double getCurrentSampleRate() const noexcept { return currentSampleRate.load(); }
+    // channel 0 is the left output, any other the right.
+    float getOutputPeak (int channel) const noexcept
+    {
+        return channel == 0 ? outputPeakLeft.load() : outputPeakRight.load();
+    }
+    // Copies the newest numSamples of the scope ring into dest, oldest first; at most scopeSize.
+    void readScope (float* dest, int numSamples) const noexcept;
+    juce::MidiKeyboardState& getKeyboardState() noexcept { return keyboardState; }
+
     OneShotSampler& getOneShotSampler() noexcept { return oneShotSampler; }
     const OneShotSampler& getOneShotSampler() const noexcept { return oneShotSampler; }
     MonoSynthPath& getMonoPath() noexcept { return monoPath; }
@@ -146,8 +160,6 @@ public:
     bool oneShotLoaded = false;
     juce::int64 oneShotFileSize = 0;
     juce::Time oneShotFileTime;
-    std::atomic<int> oneShotGeneration{ 0 };
-    std::atomic<int> oneShotRefusals{ 0 }; // raised by every sample load that was refused
 
     // Soon after a load or clear, releases on the message thread what the audio thread hands back;
     // runs until nothing waits for the audio thread any more.
@@ -163,13 +175,13 @@ public:
     };
     RetiredOneShotRelease retiredOneShotRelease{ *this };
     QuelmaSynthesiser synth;
-    juce::MidiKeyboardState keyboardState;
     // Read by the editor on another thread.
     std::atomic<double> currentSampleRate{ 44100.0 };
     std::atomic<float> outputPeakLeft{ 0.0f }, outputPeakRight{ 0.0f };
     // Written here and read by the editor's timer without a lock: relaxed atomics, so that the
     // sharing is well defined; a reader may still see a ring that mixes two blocks.
-    std::atomic<float> scopeBuffer[2048]{};
+    static constexpr int scopeSize = 2048;
+    std::atomic<float> scopeBuffer[scopeSize]{};
     std::atomic<int> scopeWritePosition{ 0 };
     std::atomic<double> hostBpm{ 120.0 };
     std::atomic<bool> resetRequested{ false };
@@ -186,6 +198,10 @@ public:
     const Arpeggiator& getArpeggiator() const noexcept { return arpeggiator; }
 
 private:
+    std::atomic<int> oneShotGeneration{ 0 };
+    std::atomic<int> oneShotRefusals{ 0 }; // raised by every sample load that was refused
+    juce::MidiKeyboardState keyboardState;
+
     MidiLearn midiLearn{ engineParameters.midiLearn, engineParameters.midiTarget, engineParameters.midiCcAssignment,
                          engineParameters.midiCcTarget };
     Arpeggiator arpeggiator;

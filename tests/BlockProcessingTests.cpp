@@ -47,7 +47,7 @@ TEST (BlockProcessing, HostTempoIsReadEachBlockAndLimited)
         juce::AudioBuffer<float> buffer (2, 64);
         juce::MidiBuffer midi;
         processor.processBlock (buffer, midi);
-        EXPECT_DOUBLE_EQ (processor.hostBpm.load(), c.expected);
+        EXPECT_DOUBLE_EQ (processor.getHostBpm(), c.expected);
     }
 }
 
@@ -65,25 +65,28 @@ TEST (BlockProcessing, OddBuffersAreHandled)
     juce::AudioBuffer<float> empty (2, 0);
     processor.processBlock (empty, midi);
     EXPECT_EQ (processor.scopeWritePosition.load(), 0);
-    EXPECT_EQ (processor.outputPeakLeft.load(), 0.0f);
-    EXPECT_EQ (processor.outputPeakRight.load(), 0.0f);
+    EXPECT_EQ (processor.getOutputPeak (0), 0.0f);
+    EXPECT_EQ (processor.getOutputPeak (1), 0.0f);
 
     // A one-channel buffer: the right peak mirrors the left one; the scope takes the samples as they are.
     juce::AudioBuffer<float> mono (1, 100);
     midi.clear();
     processor.processBlock (mono, midi);
-    EXPECT_EQ (processor.outputPeakRight.load(), processor.outputPeakLeft.load());
+    EXPECT_EQ (processor.getOutputPeak (1), processor.getOutputPeak (0));
     EXPECT_EQ (processor.scopeWritePosition.load(), 100);
+    float newest[100];
+    processor.readScope (newest, 100);
     for (int i = 0; i < 100; ++i)
-        ASSERT_EQ (processor.scopeBuffer[i].load(), mono.getSample (0, i));
+        ASSERT_EQ (newest[i], mono.getSample (0, i));
 
     // No channels at all: the scope receives zeros.
     processor.scopeBuffer[100] = 1.0f;
     juce::AudioBuffer<float> none (0, 10);
     processor.processBlock (none, midi);
-    EXPECT_EQ (processor.scopeBuffer[100].load(), 0.0f);
+    processor.readScope (newest, 10);
+    EXPECT_EQ (newest[0], 0.0f);
     EXPECT_EQ (processor.scopeWritePosition.load(), 110);
-    EXPECT_EQ (processor.outputPeakLeft.load(), 0.0f);
+    EXPECT_EQ (processor.getOutputPeak (0), 0.0f);
 }
 
 TEST (BlockProcessing, ScopeRingWrapsAndHoldsTheMonoSum)
@@ -410,10 +413,10 @@ TEST (BlockProcessing, OnScreenKeysDuringZeroLengthBlocksReachTheNextBlock)
             processor->processBlock (buffer, midi);
         };
 
-        processor->keyboardState.noteOn (1, 60, 0.8f);
+        processor->getKeyboardState().noteOn (1, 60, 0.8f);
         run (c.pressInEmptyBlock ? empty : block);
         juce::Thread::sleep (5);
-        processor->keyboardState.noteOff (1, 60, 0.0f);
+        processor->getKeyboardState().noteOff (1, 60, 0.0f);
         run (empty);
 
         float first = 0.0f, last = 0.0f;

@@ -81,7 +81,7 @@ TEST (EditorPainting, WaveformCacheIsBuiltOnceAndRebuiltForEachNewSample)
     loadSample (rig.processor, folder, levelSteps ({ 0.5f, 1.0f }, 4180), 48000.0, "steps.wav");
     paintEditor (editor);
     ASSERT_EQ (Access::peaks (editor).size(), 418u);
-    EXPECT_EQ (Access::generation (editor), rig.processor.oneShotGeneration.load());
+    EXPECT_EQ (Access::generation (editor), rig.processor.getOneShotGeneration());
     EXPECT_EQ (Access::length (editor), 8360);
     // Columns cover 20 frames each: the first half of the columns sees 0.5 only, the second 1.0.
     EXPECT_NEAR (Access::peaks (editor)[10], std::pow (0.5f, 0.8f), 1.0e-3f);
@@ -99,7 +99,7 @@ TEST (EditorPainting, WaveformCacheIsBuiltOnceAndRebuiltForEachNewSample)
 
     loadSample (rig.processor, folder, levelSteps ({ 0.0f }, 1000), 48000.0, "silent.wav");
     paintEditor (editor);
-    EXPECT_EQ (Access::generation (editor), rig.processor.oneShotGeneration.load());
+    EXPECT_EQ (Access::generation (editor), rig.processor.getOneShotGeneration());
     EXPECT_EQ (Access::length (editor), 1000);
     ASSERT_EQ (Access::peaks (editor).size(), 418u);
     for (auto peak : Access::peaks (editor))

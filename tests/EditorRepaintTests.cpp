@@ -216,14 +216,14 @@ TEST (EditorRepaint, PartialRepaintsAddUpToAFullRepaint)
     tickAndCompare ("values changed");
 
     for (const int note : { 60, 64, 67, 71 })
-        processor.keyboardState.noteOn (1, note, 0.9f);
+        processor.getKeyboardState().noteOn (1, note, 0.9f);
     fillScope (processor, 0.6f, 440.0f);
     processor.outputPeakLeft.store (0.5f);
     processor.outputPeakRight.store (0.4f);
     tickAndCompare ("chord playing", 3);
 
     for (const int note : { 60, 64, 67, 71 })
-        processor.keyboardState.noteOff (1, note, 0.0f);
+        processor.getKeyboardState().noteOff (1, note, 0.0f);
     fillScope (processor, 0.0f, 440.0f);
     processor.outputPeakLeft.store (0.0f);
     processor.outputPeakRight.store (0.0f);
@@ -236,7 +236,7 @@ TEST (EditorRepaint, PartialRepaintsAddUpToAFullRepaint)
     tickAndCompare ("smaller window", 2);
 
     Access::toggleTheme (editor);
-    processor.keyboardState.noteOn (1, 62, 0.9f);
+    processor.getKeyboardState().noteOn (1, 62, 0.9f);
     tickAndCompare ("dark theme fading in at the smaller size", 16);
 
     // A click on the analyser switches it to the scope.
@@ -323,7 +323,7 @@ TEST (EditorRepaint, ATickRepaintsOnlyThePartsWhoseInputsChanged)
     rig.asked();
 
     const auto keyboard = Access::keyboardBounds (editor);
-    processor.keyboardState.noteOn (1, 64, 1.0f);
+    processor.getKeyboardState().noteOn (1, 64, 1.0f);
     editor.timerCallback();
     const auto lit = rig.asked().getBounds();
     EXPECT_TRUE (keyboard.contains (lit)) << lit.toString();
@@ -332,7 +332,7 @@ TEST (EditorRepaint, ATickRepaintsOnlyThePartsWhoseInputsChanged)
     editor.timerCallback();
     EXPECT_TRUE (rig.asked().isEmpty()) << "a held key does not change";
 
-    processor.keyboardState.noteOff (1, 64, 0.0f);
+    processor.getKeyboardState().noteOff (1, 64, 0.0f);
     editor.timerCallback();
     EXPECT_EQ (rig.asked().getBounds(), lit) << "the fade repaints the same key";
 }

@@ -46,7 +46,7 @@ TEST_F (SamplePanel, LoadingShowsTheSampleNameAndAFailedChoiceKeepsTheLoadedOne)
     PresetAccess::oneShotFileChosen (editor(), good);
     EXPECT_EQ (PresetAccess::sampleNameLabel (editor()).getText(), processor().getOneShotName());
     EXPECT_EQ (PresetAccess::sampleNameLabel (editor()).getText(), "Kick Deep");
-    const auto generation = processor().oneShotGeneration.load();
+    const auto generation = processor().getOneShotGeneration();
 
     for (const auto& file : { broken, folder.get(), folder.file ("missing.wav"), juce::File() })
     {
@@ -54,7 +54,7 @@ TEST_F (SamplePanel, LoadingShowsTheSampleNameAndAFailedChoiceKeepsTheLoadedOne)
         PresetAccess::oneShotFileChosen (editor(), file);
         EXPECT_EQ (PresetAccess::sampleNameLabel (editor()).getText(), "Kick Deep");
         EXPECT_TRUE (processor().isOneShotLoaded());
-        EXPECT_EQ (processor().oneShotGeneration.load(), generation);
+        EXPECT_EQ (processor().getOneShotGeneration(), generation);
     }
 }
 
@@ -101,12 +101,12 @@ TEST_F (SamplePanel, ClearForgetsTheSampleAndWorksWithNoneLoaded)
 
     for (int i = 0; i < 2; ++i)
     {
-        const auto generation = processor().oneShotGeneration.load();
+        const auto generation = processor().getOneShotGeneration();
         PresetAccess::clearOneShotButton (editor()).onClick();
         EXPECT_FALSE (processor().isOneShotLoaded());
         EXPECT_EQ (processor().getDisplayOneShot(), nullptr);
         EXPECT_EQ (PresetAccess::sampleNameLabel (editor()).getText(), "NO SAMPLE LOADED");
-        EXPECT_GT (processor().oneShotGeneration.load(), generation);
+        EXPECT_GT (processor().getOneShotGeneration(), generation);
     }
 }
 

@@ -118,7 +118,7 @@ TEST (EffectsRack, SyncedDelayLongerThanTheLineIsLimitedToIt)
     juce::AudioBuffer<float> buffer (2, 512);
     juce::MidiBuffer midi;
     processor->processBlock (buffer, midi);
-    EXPECT_DOUBLE_EQ (processor->hostBpm.load(), 20.0);
+    EXPECT_DOUBLE_EQ (processor->getHostBpm(), 20.0);
 
     // The line itself keeps the delay inside its length.
     EffectsRack rack;

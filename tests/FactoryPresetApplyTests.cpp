@@ -199,7 +199,7 @@ TEST (ApplyFactoryPreset, ClearsTheModMatrixAndTheSamplerSettingsButKeepsTheLoad
     quelma::test::TemporaryFolder folder;
     quelma::test::loadSample (processor, folder, quelma::test::sineWave (1, 4800, 440.0, 48000.0, 0.5f), 48000.0);
     const auto sample = processor.getDisplayOneShot();
-    const auto generation = processor.oneShotGeneration.load();
+    const auto generation = processor.getOneShotGeneration();
 
     processor.applyFactoryPreset (57);
 
@@ -211,7 +211,7 @@ TEST (ApplyFactoryPreset, ClearsTheModMatrixAndTheSamplerSettingsButKeepsTheLoad
     EXPECT_EQ (processor.getDisplayOneShot(), sample);
     EXPECT_TRUE (processor.isOneShotLoaded());
     EXPECT_EQ (processor.getOneShotPath(), folder.file ("sample.wav").getFullPathName());
-    EXPECT_EQ (processor.oneShotGeneration.load(), generation);
+    EXPECT_EQ (processor.getOneShotGeneration(), generation);
 }
 
 TEST (ApplyFactoryPreset, ASwitchIsOffOnlyWhenItsOwnAmountIsZero)

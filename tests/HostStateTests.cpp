@@ -163,7 +163,7 @@ TEST (HostState, RejectedBlocksChangeNothingAndTheNoteKeepsPlaying)
     ASSERT_GT (sampler.renderBlock(), 0.05f);
 
     const auto before = stateOf (processor);
-    const int generation = processor.oneShotGeneration.load();
+    const int generation = processor.getOneShotGeneration();
     const auto valid = textOf (before);
 
     std::string deep ("<PARAMETERS>");
@@ -226,7 +226,7 @@ TEST (HostState, RejectedBlocksChangeNothingAndTheNoteKeepsPlaying)
         processor.setStateInformation (c.block.getData(), (int) c.block.getSize());
 
         EXPECT_FALSE (processor.resetRequested.load());
-        EXPECT_EQ (processor.oneShotGeneration.load(), generation);
+        EXPECT_EQ (processor.getOneShotGeneration(), generation);
         EXPECT_EQ (stateOf (processor), before);
         EXPECT_GT (sampler.renderBlock(), 0.05f);
     }
@@ -377,7 +377,7 @@ TEST (HostState, AStoredPathThatCannotBeLoadedClearsTheSample)
         SCOPED_TRACE (c.path);
         QUELMAAudioProcessor processor;
         ASSERT_TRUE (processor.loadOneShot (good));
-        const int generation = processor.oneShotGeneration.load();
+        const int generation = processor.getOneShotGeneration();
 
         const auto block = blockNaming (c.path);
         processor.setStateInformation (block.getData(), (int) block.getSize());
@@ -386,7 +386,7 @@ TEST (HostState, AStoredPathThatCannotBeLoadedClearsTheSample)
         EXPECT_EQ (processor.getOneShotName(), c.loads ? juce::String ("other") : juce::String());
         EXPECT_EQ (processor.getOneShotPath(), c.loads ? other.getFullPathName() : juce::String());
         EXPECT_EQ (processor.getDisplayOneShot() != nullptr, c.loads);
-        EXPECT_EQ (processor.oneShotGeneration.load(), generation + 1); // one load or one clear
+        EXPECT_EQ (processor.getOneShotGeneration(), generation + 1); // one load or one clear
         EXPECT_FALSE (textOf (stateOf (processor)).contains ("something else"));
     }
 }
@@ -401,17 +401,17 @@ TEST (HostState, RestoringTheFileTheLoadedSampleCameFromDoesNotReadItAgain)
     ASSERT_TRUE (processor.loadOneShot (file));
     const auto saved = stateOf (processor);
     const auto loaded = processor.getDisplayOneShot();
-    const int generation = processor.oneShotGeneration.load();
+    const int generation = processor.getOneShotGeneration();
 
     processor.setStateInformation (saved.getData(), (int) saved.getSize());
     EXPECT_EQ (processor.getDisplayOneShot(), loaded);
-    EXPECT_EQ (processor.oneShotGeneration.load(), generation);
+    EXPECT_EQ (processor.getOneShotGeneration(), generation);
     EXPECT_EQ (processor.getOneShotPath(), file.getFullPathName());
 
     // The same path with other contents is read again.
     ASSERT_TRUE (writeSampleFile (file, sineWave (1, 9600, 300.0, 48000.0, 0.5f), 48000.0));
     processor.setStateInformation (saved.getData(), (int) saved.getSize());
-    EXPECT_EQ (processor.oneShotGeneration.load(), generation + 1);
+    EXPECT_EQ (processor.getOneShotGeneration(), generation + 1);
     ASSERT_NE (processor.getDisplayOneShot(), nullptr);
     EXPECT_EQ (processor.getDisplayOneShot()->buffer.getNumSamples(), 9600);
 }

@@ -81,7 +81,7 @@ TEST (OneShotHandOver, LoadingAndClearingWhileBlocksRenderNeverAllocatesOnTheAud
     EXPECT_EQ (failedLoads.load(), 0);
     EXPECT_EQ (allocations, 0);
     EXPECT_TRUE (finite);
-    EXPECT_EQ (processor->oneShotGeneration.load(), 1000);
+    EXPECT_EQ (processor->getOneShotGeneration(), 1000);
 
     // The last operation was a load (999 % 3 == 0): the audio thread ends up playing that sample.
     juce::AudioBuffer<float> last (2, 256);

@@ -58,7 +58,7 @@ struct Snapshot
 Snapshot snapshotOf (const QUELMAAudioProcessor& processor)
 {
     return { processor.getDisplayOneShot(), processor.getOneShotName(), processor.getOneShotPath(),
-             processor.isOneShotLoaded(), processor.oneShotGeneration.load() };
+             processor.isOneShotLoaded(), processor.getOneShotGeneration() };
 }
 
 void expectUnchanged (const QUELMAAudioProcessor& processor, const Snapshot& before)
@@ -101,13 +101,13 @@ TEST (OneShotLoading, ReadsEveryBasicFormatWhole)
         ASSERT_TRUE (writeSampleFile (file, audio, c.rate, c.bits));
 
         QUELMAAudioProcessor processor;
-        const int generation = processor.oneShotGeneration.load();
+        const int generation = processor.getOneShotGeneration();
         ASSERT_TRUE (processor.loadOneShot (file));
 
         EXPECT_TRUE (processor.isOneShotLoaded());
         EXPECT_EQ (processor.getOneShotName(), file.getFileNameWithoutExtension());
         EXPECT_EQ (processor.getOneShotPath(), file.getFullPathName());
-        EXPECT_EQ (processor.oneShotGeneration.load(), generation + 1);
+        EXPECT_EQ (processor.getOneShotGeneration(), generation + 1);
 
         const auto loaded = processor.getDisplayOneShot();
         ASSERT_NE (loaded, nullptr);
@@ -268,18 +268,18 @@ TEST (OneShotLoading, EveryLoadAndClearRaisesTheGenerationOnce)
     ASSERT_TRUE (writeSampleFile (file, levelSteps ({ 0.5f }, 100), 44100.0));
 
     QUELMAAudioProcessor processor;
-    EXPECT_EQ (processor.oneShotGeneration.load(), 0);
+    EXPECT_EQ (processor.getOneShotGeneration(), 0);
 
     ASSERT_TRUE (processor.loadOneShot (file));
     const auto first = processor.getDisplayOneShot();
     ASSERT_TRUE (processor.loadOneShot (file));
-    EXPECT_EQ (processor.oneShotGeneration.load(), 2);
+    EXPECT_EQ (processor.getOneShotGeneration(), 2);
     EXPECT_NE (processor.getDisplayOneShot(), first); // a fresh copy each time
     EXPECT_EQ (processor.getOneShotName(), juce::String ("kick.v2.final"));
 
     processor.clearOneShot();
     processor.clearOneShot();
-    EXPECT_EQ (processor.oneShotGeneration.load(), 4);
+    EXPECT_EQ (processor.getOneShotGeneration(), 4);
     EXPECT_FALSE (processor.isOneShotLoaded());
     EXPECT_TRUE (processor.getOneShotName().isEmpty());
     EXPECT_TRUE (processor.getOneShotPath().isEmpty());

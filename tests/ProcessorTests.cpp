@@ -11,11 +11,11 @@ TEST (Processor, NewInstanceHasItsDocumentedStartingState)
 {
     QUELMAAudioProcessor processor;
     EXPECT_EQ (processor.getName(), juce::String ("QUELMA"));
-    EXPECT_DOUBLE_EQ (processor.currentSampleRate.load(), 44100.0);
-    EXPECT_DOUBLE_EQ (processor.hostBpm.load(), 120.0);
+    EXPECT_DOUBLE_EQ (processor.getCurrentSampleRate(), 44100.0);
+    EXPECT_DOUBLE_EQ (processor.getHostBpm(), 120.0);
     EXPECT_EQ (processor.engineParameters.engineMode.integer(), (int) engineModeSample);
     EXPECT_FALSE (processor.oneShotLoaded);
-    EXPECT_EQ (processor.oneShotGeneration.load(), 0);
+    EXPECT_EQ (processor.getOneShotGeneration(), 0);
     EXPECT_EQ (processor.synth.getNumVoices(), 8);
     EXPECT_EQ (processor.synth.getNumSounds(), 1);
     EXPECT_DOUBLE_EQ (processor.getTailLengthSeconds(), 6.0);
@@ -54,7 +54,7 @@ TEST (Processor, PrepareFallsBackToSafeRatesAndSizes)
         SCOPED_TRACE (juce::String (c.rate) + " Hz, block " + juce::String (c.block));
         QUELMAAudioProcessor processor;
         processor.prepareToPlay (c.rate, c.block);
-        EXPECT_DOUBLE_EQ (processor.currentSampleRate.load(), c.expectedRate);
+        EXPECT_DOUBLE_EQ (processor.getCurrentSampleRate(), c.expectedRate);
         EXPECT_EQ (processor.preparedBlockSize, c.expectedBlock);
 
         // Whatever was asked for, the engine renders.

@@ -175,7 +175,8 @@ public:
     };
     RetiredOneShotRelease retiredOneShotRelease{ *this };
     QuelmaSynthesiser synth;
-    // Read by the editor on another thread.
+    // The editor reads these through the accessors above, on its own thread; they stay public so
+    // that tests can set what the editor shows.
     std::atomic<double> currentSampleRate{ 44100.0 };
     std::atomic<float> outputPeakLeft{ 0.0f }, outputPeakRight{ 0.0f };
     // Written here and read by the editor's timer without a lock: relaxed atomics, so that the

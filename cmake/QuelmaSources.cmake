@@ -78,6 +78,21 @@ else()
     target_link_libraries(quelma_modules INTERFACE PkgConfig::QUELMA_CODECS)
 endif()
 
+# Compiles the given sources of a target in batches of eight files when QUELMA_BATCH_COMPILE is on;
+# the target's other sources (JUCE's modules among them) are compiled on their own.
+function(quelma_compile_in_batches target)
+    if(NOT QUELMA_BATCH_COMPILE)
+        return()
+    endif()
+    set(index 0)
+    foreach(source IN LISTS ARGN)
+        math(EXPR batch "${index} / 8")
+        set_source_files_properties(${source} PROPERTIES UNITY_GROUP "${target}_${batch}")
+        math(EXPR index "${index} + 1")
+    endforeach()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
+
 function(quelma_configure_target target)
     target_include_directories(${target} PRIVATE ${QUELMA_ROOT})
 endfunction()
@@ -99,6 +114,10 @@ function(quelma_add_core_library target)
     if(TARGET juce::pkgconfig_JUCE_IMG_LINUX_DEPS)
         target_link_libraries(${target} PRIVATE juce::pkgconfig_JUCE_IMG_LINUX_DEPS)
     endif()
+
+    # Each source spends most of its compile time reading JUCE's headers: batches read them once.
+    # The plug-in still compiles every file on its own, which keeps each file's includes honest.
+    quelma_compile_in_batches(${target} ${QUELMA_SOURCES})
 
     # Consumers see the same headers and configuration without compiling JUCE again.
     target_include_directories(${target} INTERFACE $<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>)

@@ -12,11 +12,6 @@ constexpr int numBands = 64;
 constexpr int scopeLength = 512;
 constexpr int lastUsedBin = fftSize / 2 - 1;
 
-juce::Colour themed (juce::uint32 argb)
-{
-    return themedColour (juce::Colour (argb));
-}
-
 // The strip's plotting band inside its frame.
 float plotHeight (juce::Rectangle<float> area)
 {

@@ -1,3 +1,4 @@
+#include "editor/PaintHelpers.h"
 #include "editor/PluginEditor.h"
 #include "editor/ThemeColours.h"
 #include "engine/ParameterIds.h"
@@ -6,21 +7,6 @@
 
 namespace
 {
-juce::Colour themed (juce::uint32 argb)
-{
-    return themedColour (juce::Colour (argb));
-}
-
-juce::ColourGradient gradient (juce::Colour c1, float x1, float y1, juce::Colour c2, float x2, float y2)
-{
-    return juce::ColourGradient (c1, x1, y1, c2, x2, y2, false);
-}
-
-juce::Font boldFont (float height)
-{
-    return juce::Font (height, juce::Font::bold);
-}
-
 constexpr int waveformColumns = 418;
 constexpr float waveformLeft = 814.0f;
 constexpr float waveformRight = 1232.0f;

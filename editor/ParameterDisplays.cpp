@@ -1,3 +1,4 @@
+#include "editor/PaintHelpers.h"
 #include "editor/PluginEditor.h"
 #include "editor/ThemeColours.h"
 #include "engine/ParameterIds.h"
@@ -6,19 +7,9 @@
 
 namespace
 {
-juce::Colour themed (juce::uint32 argb)
-{
-    return themedColour (juce::Colour (argb));
-}
-
 juce::Colour withAlphaByte (juce::Colour colour, int alpha)
 {
     return colour.withAlpha ((juce::uint8) alpha);
-}
-
-juce::ColourGradient gradient (juce::Colour c1, float x1, float y1, juce::Colour c2, float x2, float y2)
-{
-    return juce::ColourGradient (c1, x1, y1, c2, x2, y2, false);
 }
 
 juce::PathStrokeType stroke (float width)

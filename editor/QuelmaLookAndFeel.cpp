@@ -1,19 +1,7 @@
 #include "editor/QuelmaLookAndFeel.h"
 
+#include "editor/PaintHelpers.h"
 #include "editor/ThemeColours.h"
-
-namespace
-{
-juce::Font boldFont (float height)
-{
-    return juce::Font (height, juce::Font::bold);
-}
-
-juce::Colour themed (juce::uint32 argb)
-{
-    return themedColour (juce::Colour (argb));
-}
-} // namespace
 
 QuelmaLookAndFeel::QuelmaLookAndFeel()
 {

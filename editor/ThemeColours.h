@@ -11,6 +11,12 @@ extern std::atomic<bool> lightTheme;
 extern const juce::Identifier quelmaDark;
 
 juce::Colour themedColour (juce::Colour colour) noexcept;
+
+// The artwork writes its colours as 0xAARRGGBB.
+inline juce::Colour themed (juce::uint32 argb) noexcept
+{
+    return themedColour (juce::Colour (argb));
+}
 juce::Colour primaryTextColour() noexcept;
 
 // While alive, themedColour and primaryTextColour on this thread keep the dark design if the

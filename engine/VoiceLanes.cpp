@@ -10,11 +10,7 @@
 
 namespace
 {
-constexpr int numLanes = VoiceLanes::numLanes;
-constexpr int unisonSlots = QuelmaVoice::unisonSlots;
-constexpr int historyLength = HalfBandOversampler::historyLength;
 constexpr int numOddTaps = HalfBandOversampler::numOddTaps;
-constexpr int centreDelay = 11;             // the centre tap, 23 double-rate samples back
 constexpr double phaseUnits = 4294967296.0; // phases are held in 1/2^32 of a cycle
 
 using lanes::add;
@@ -36,7 +32,7 @@ inline __m128 phaseToFloat (__m128i phase) noexcept
 // Four table reads, one per lane, with linear interpolation.
 inline __m128 tableLanes (const float* table, __m128i phase) noexcept
 {
-    alignas (16) juce::int32 index[numLanes];
+    alignas (16) juce::int32 index[VoiceLanes::numLanes];
     _mm_store_si128 (reinterpret_cast<__m128i*> (index), _mm_srli_epi32 (phase, 32 - 12));
     const __m128 fraction =
         mul (_mm_cvtepi32_ps (_mm_and_si128 (phase, _mm_set1_epi32 (0xfffff))), set (1.0f / 1048576.0f));
@@ -121,7 +117,8 @@ struct CurveLanes
 
 // The newest value times the first tap, plus the older values (from history + 1) times the
 // others, summed in the same order as a single voice's oversampler sums them.
-inline __m128 dotLanes (const float (*taps)[numLanes], __m128 newest, const float (*history)[numLanes]) noexcept
+inline __m128 dotLanes (const float (*taps)[VoiceLanes::numLanes], __m128 newest,
+                        const float (*history)[VoiceLanes::numLanes]) noexcept
 {
     __m128 sums[4]{ mul (load (taps[0]), newest), _mm_setzero_ps(), _mm_setzero_ps(), _mm_setzero_ps() };
     for (int k = 1; k <= numOddTaps; k += 4)
@@ -131,10 +128,10 @@ inline __m128 dotLanes (const float (*taps)[numLanes], __m128 newest, const floa
     return add (add (sums[0], sums[1]), add (sums[2], sums[3]));
 }
 
-inline void push (float (*history)[numLanes], int position, __m128 value) noexcept
+inline void push (float (*history)[VoiceLanes::numLanes], int position, __m128 value) noexcept
 {
     _mm_store_ps (history[position], value);
-    _mm_store_ps (history[position + historyLength], value);
+    _mm_store_ps (history[position + HalfBandOversampler::historyLength], value);
 }
 
 juce::uint32 phaseInUnits (double phase) noexcept
@@ -270,7 +267,7 @@ void VoiceLanes::readState (QuelmaVoice* const* voices, int count) noexcept
         baseSub[l] = (float) (440.0 * std::exp2 ((note - 12.0 - 69.0) / 12.0));
         numCopies = std::max (numCopies, v->numCopies);
 
-        for (int j = 0; j < unisonSlots; ++j)
+        for (int j = 0; j < QuelmaVoice::unisonSlots; ++j)
         {
             osc1Phase[j][l] = phaseInUnits (v->osc1Phase[j]);
             osc2Phase[j][l] = phaseInUnits (v->osc2Phase[j]);
@@ -306,7 +303,7 @@ void VoiceLanes::writeState (QuelmaVoice* const* voices, int count) const noexce
     {
         QuelmaVoice& v = *voices[l];
 
-        for (int j = 0; j < unisonSlots; ++j)
+        for (int j = 0; j < QuelmaVoice::unisonSlots; ++j)
         {
             v.osc1Phase[j] = osc1Phase[j][l] / phaseUnits;
             v.osc2Phase[j] = osc2Phase[j][l] / phaseUnits;
@@ -399,13 +396,13 @@ void VoiceLanes::renderSaturators (int numSamples) noexcept
             const __m128 x = load (channels[c] + at);
             push (input, position, x);
             const __m128 even = curve (dotLanes (upTaps, x, input + position));
-            const __m128 odd = curve (mul (up, load (input[position + centreDelay])));
+            const __m128 odd = curve (mul (up, load (input[position + HalfBandOversampler::centreDelay])));
 
             // The decimator keeps every second double-rate sample.
             push (evenPhase, position, even);
             push (oddPhase, position, odd);
             const __m128 y = add (dotLanes (downTaps, odd, oddPhase + position),
-                                  mul (down, load (evenPhase[position + centreDelay])));
+                                  mul (down, load (evenPhase[position + HalfBandOversampler::centreDelay])));
             _mm_store_ps (channels[c] + at, y);
         }
     }

@@ -176,13 +176,10 @@ float applyCoreCurve (const CoreCurveSettings& s, float x) noexcept
 
 namespace
 {
-constexpr int historyLength = HalfBandOversampler::historyLength;
-constexpr int centreDelay = 11; // the centre tap, 23 double-rate samples back
-
 inline void push (float* history, int position, float value) noexcept
 {
     history[position] = value;
-    history[position + historyLength] = value;
+    history[position + HalfBandOversampler::historyLength] = value;
 }
 
 // The newest value times the first tap, plus the older values (from history + 1) times the
@@ -200,7 +197,7 @@ inline float dot (const float* taps, float newest, const float* history) noexcep
 
 inline int advance (HalfBandOversampler& o) noexcept
 {
-    o.historyPosition = o.historyPosition == 0 ? historyLength - 1 : o.historyPosition - 1;
+    o.historyPosition = o.historyPosition == 0 ? HalfBandOversampler::historyLength - 1 : o.historyPosition - 1;
     return o.historyPosition;
 }
 
@@ -211,7 +208,7 @@ inline void interpolate (HalfBandOversampler& o, int position, float x, float& e
     push (o.inputHistory, position, x);
     const float* input = o.inputHistory + position;
     even = dot (o.upOddTaps, x, input);
-    odd = o.upCoefficients[23] * input[centreDelay];
+    odd = o.upCoefficients[23] * input[HalfBandOversampler::centreDelay];
 }
 
 // The decimator keeps every second double-rate sample: the odd phase meets the taps at odd
@@ -221,7 +218,7 @@ inline float decimate (HalfBandOversampler& o, int position, float even, float o
     push (o.evenPhaseHistory, position, even);
     push (o.oddPhaseHistory, position, odd);
     return dot (o.downOddTaps, odd, o.oddPhaseHistory + position) +
-           o.downCoefficients[23] * o.evenPhaseHistory[position + centreDelay];
+           o.downCoefficients[23] * o.evenPhaseHistory[position + HalfBandOversampler::centreDelay];
 }
 } // namespace
 

@@ -24,6 +24,7 @@ struct HalfBandOversampler
     // that the taps read one unbroken run: the base-rate input, and the shaped samples of the
     // two double-rate phases. The run of older values never overlaps the newest one's two copies.
     static constexpr int historyLength = 28;
+    static constexpr int centreDelay = 11; // the centre tap, 23 double-rate samples back
     float inputHistory[2 * historyLength];
     float evenPhaseHistory[2 * historyLength];
     float oddPhaseHistory[2 * historyLength];

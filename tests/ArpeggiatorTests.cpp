@@ -6,6 +6,9 @@
 #include <limits>
 #include <set>
 
+namespace arpeggiatorTests
+{
+
 using namespace quelma::test;
 
 namespace
@@ -690,3 +693,5 @@ TEST (Arpeggiator, SwitchingItOnOrOffSilencesAtOnceAndLeavesNoNoteBehind)
         EXPECT_TRUE (allFinite (out));
     }
 }
+
+} // namespace arpeggiatorTests

@@ -6,6 +6,9 @@
 
 #include <cmath>
 
+namespace arpeggiatorUnitTests
+{
+
 using namespace quelma::test;
 
 // The arpeggiator alone, without the instrument around it.
@@ -256,3 +259,5 @@ TEST (ArpeggiatorUnit, ADenseBlockKeepsItsNoteOffsWithoutAllocating)
     EXPECT_EQ (controllers, midibytes::maxEventsPerBlock);
     EXPECT_EQ (noteOffs, 1); // the arpeggio's own note ends where the last key was released
 }
+
+} // namespace arpeggiatorUnitTests

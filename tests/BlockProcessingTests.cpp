@@ -5,6 +5,9 @@
 #include <cmath>
 #include <limits>
 
+namespace blockProcessingTests
+{
+
 using namespace quelma::test;
 
 TEST (BlockProcessing, FreshInstanceIsSilent)
@@ -437,3 +440,5 @@ TEST (BlockProcessing, OnScreenKeysDuringZeroLengthBlocksReachTheNextBlock)
             EXPECT_FALSE (processor->synth.getVoice (i)->isVoiceActive());
     }
 }
+
+} // namespace blockProcessingTests

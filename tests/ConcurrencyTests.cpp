@@ -15,6 +15,9 @@ template <> struct EditorTestAccess<struct ConcurrencyTests>
     static void tick (QUELMAAudioProcessorEditor& editor) { editor.timerCallback(); }
 };
 
+namespace concurrencyTests
+{
+
 using namespace quelma::test;
 
 namespace
@@ -212,3 +215,5 @@ TEST (Concurrent, SampleAndHybridModesRenderWhileTheSampleAndStateChange)
         audio.stopAndCheck();
     }
 }
+
+} // namespace concurrencyTests

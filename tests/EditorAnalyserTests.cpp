@@ -16,6 +16,9 @@ template <> struct EditorTestAccess<struct AnalyserTests>
     static juce::Rectangle<float> area (Editor& e) { return e.analyserArea; }
 };
 
+namespace editorAnalyserTests
+{
+
 namespace
 {
 using Access = EditorTestAccess<AnalyserTests>;
@@ -195,3 +198,5 @@ TEST (EditorAnalyser, StripMapsToTheWindowAtHalfScale)
     editor.mouseDown (clickAt (editor, { 744.9f, 71.4f }));
     EXPECT_FALSE (Access::showsScope (editor)) << "two clicks return to the spectrum";
 }
+
+} // namespace editorAnalyserTests

@@ -11,6 +11,9 @@ template <> struct EditorTestAccess<struct ArtworkTests>
     static const juce::Image& logo (QUELMAAudioProcessorEditor& e) { return e.logoImage; }
 };
 
+namespace editorArtworkTests
+{
+
 using Access = EditorTestAccess<ArtworkTests>;
 
 TEST (EditorArtwork, ImagesDecodeAtTheirSizes)
@@ -62,3 +65,5 @@ TEST (EditorArtwork, ImagesStayOutOfTheSharedImageCache)
          { QuelmaArtwork::ArtPanelDark_png, QuelmaArtwork::ArtPanelLight_png, QuelmaArtwork::HeaderLogo_png })
         EXPECT_FALSE (juce::ImageCache::getFromHashCode ((juce::int64) (juce::pointer_sized_int) data).isValid());
 }
+
+} // namespace editorArtworkTests

@@ -4,33 +4,30 @@
 
 #include <map>
 
-namespace
-{
-using Editor = QUELMAAudioProcessorEditor;
-
-struct SliderCase
-{
-    juce::String parameterId;
-    juce::String caption;
-    juce::Slider& (*get) (Editor&);
-};
-
-struct BoxCase
-{
-    juce::String parameterId;
-    juce::ComboBox& (*get) (Editor&);
-};
-
-struct SwitchCase
-{
-    juce::String parameterId;
-    juce::String text;
-    juce::Button& (*get) (Editor&);
-};
-} // namespace
-
 template <> struct EditorTestAccess<struct ControlTests>
 {
+    using Editor = QUELMAAudioProcessorEditor;
+
+    struct SliderCase
+    {
+        juce::String parameterId;
+        juce::String caption;
+        juce::Slider& (*get) (Editor&);
+    };
+
+    struct BoxCase
+    {
+        juce::String parameterId;
+        juce::ComboBox& (*get) (Editor&);
+    };
+
+    struct SwitchCase
+    {
+        juce::String parameterId;
+        juce::String text;
+        juce::Button& (*get) (Editor&);
+    };
+
     static std::vector<SliderCase> sliders()
     {
         // clang-format off
@@ -154,9 +151,13 @@ template <> struct EditorTestAccess<struct ControlTests>
     static juce::Slider& master (Editor& e) { return e.masterSlider; }
 };
 
+namespace editorControlsTests
+{
+
 namespace
 {
 using Access = EditorTestAccess<ControlTests>;
+using Editor = Access::Editor;
 
 juce::RangedAudioParameter& parameter (QUELMAAudioProcessor& processor, const juce::String& id)
 {
@@ -420,3 +421,5 @@ TEST (EditorControls, KeyboardShowsTwoOctavesAndTheOctaveButtonsStopAtTheEnds)
     press (Access::octaveUp (editor), 10);
     expectRange (96);
 }
+
+} // namespace editorControlsTests

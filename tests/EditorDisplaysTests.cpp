@@ -24,6 +24,9 @@ template <> struct EditorTestAccess<struct DisplaysTests>
     static double& lfoSweepSeconds (Editor& e) { return e.lfoSweepSeconds; }
 };
 
+namespace editorDisplaysTests
+{
+
 namespace
 {
 using Access = EditorTestAccess<DisplaysTests>;
@@ -245,3 +248,5 @@ TEST (EditorDisplays, LfoShowsItsPhaseDotOnlyWhenOn)
             EXPECT_EQ (moved, 0);
     }
 }
+
+} // namespace editorDisplaysTests

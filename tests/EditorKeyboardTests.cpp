@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+namespace editorKeyboardTests
+{
+
 namespace
 {
 struct KeyboardRig
@@ -109,3 +112,5 @@ TEST (QuelmaKeyboard, AGlowingKeyIsPaintedInItsColour)
     EXPECT_EQ (idle.getPixelAt ((int) far.getCentreX(), (int) far.getBottom() - 12),
                glowing.getPixelAt ((int) far.getCentreX(), (int) far.getBottom() - 12));
 }
+
+} // namespace editorKeyboardTests

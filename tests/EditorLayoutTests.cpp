@@ -16,6 +16,9 @@ template <> struct EditorTestAccess<struct LayoutTests>
     static bool& sizeDirty (QUELMAAudioProcessorEditor& e) { return e.sizeDirty; }
 };
 
+namespace editorLayoutTests
+{
+
 namespace
 {
 using Access = EditorTestAccess<LayoutTests>;
@@ -108,3 +111,5 @@ TEST (EditorLayout, EveryResizeAfterConstructionMarksTheWidthForSaving)
     const auto image = quelma::test::snapshotComponent (editor, "editor-1330x700");
     EXPECT_EQ (image.getWidth(), 1330);
 }
+
+} // namespace editorLayoutTests

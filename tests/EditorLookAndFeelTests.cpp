@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+namespace editorLookAndFeelTests
+{
+
 namespace
 {
 struct ScopedTheme
@@ -374,3 +377,5 @@ TEST (QuelmaLookAndFeel, DrawsTheControlsInBothThemes)
     const auto p = gallery.dark.getBounds().getCentre().translated (-30, 0);
     EXPECT_EQ (light.getPixelAt (p.x, p.y), dark.getPixelAt (p.x, p.y));
 }
+
+} // namespace editorLookAndFeelTests

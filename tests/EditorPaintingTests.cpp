@@ -22,6 +22,9 @@ template <> struct EditorTestAccess<struct PaintingTests>
     static void updateAnalyser (QUELMAAudioProcessorEditor& e) { e.updateAnalyser(); }
 };
 
+namespace editorPaintingTests
+{
+
 namespace
 {
 using Access = EditorTestAccess<PaintingTests>;
@@ -280,3 +283,5 @@ TEST (EditorPainting, RepaintAfterAResizeMatchesAFreshWindow)
     // Only the LFO phase dots move between the two paints.
     EXPECT_LT (differing, 200);
 }
+
+} // namespace editorPaintingTests

@@ -7,6 +7,9 @@
 #include <sys/stat.h>
 #endif
 
+namespace editorPresetBrowserTests
+{
+
 using quelma::test::PresetAccess;
 using quelma::test::PresetEditorTest;
 
@@ -378,3 +381,5 @@ TEST_F (PresetBrowser, FactoryNamesOutsideTheBankAreEmptyInCategoryOther)
         EXPECT_EQ (Editor::getFactoryPresetCategory (index), "OTHER");
     }
 }
+
+} // namespace editorPresetBrowserTests

@@ -1,6 +1,9 @@
 #include "EditorPresetTestSupport.h"
 #include "OneShotTestFiles.h"
 
+namespace editorPresetCommandsTests
+{
+
 using quelma::test::PresetAccess;
 using quelma::test::PresetEditorTest;
 
@@ -294,3 +297,5 @@ TEST_F (PresetCommands, FolderRecreatesAMissingPresetFolderAndSaysSo)
     EXPECT_TRUE (getPresetsFolder().getParentDirectory().getChildFile ("Presets").isDirectory());
     EXPECT_EQ (status(), "Carpeta de presets abierta");
 }
+
+} // namespace editorPresetCommandsTests

@@ -12,6 +12,9 @@ template <> struct EditorTestAccess<struct PresetPollTests>
     static int& currentFactoryIndex (QUELMAAudioProcessorEditor& e) { return e.currentFactoryIndex; }
 };
 
+namespace editorPresetPollTests
+{
+
 namespace
 {
 using Access = EditorTestAccess<PresetPollTests>;
@@ -116,3 +119,5 @@ TEST (EditorPresetPoll, TheSelectionStaysOnTheExactFileWhenNamesDifferOnlyInCase
         EXPECT_EQ (files[(size_t) Access::currentUserIndex (editor)].getFullPathName(), selected.getFullPathName());
     }
 }
+
+} // namespace editorPresetPollTests

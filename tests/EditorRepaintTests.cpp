@@ -19,6 +19,9 @@ template <> struct EditorTestAccess<struct RepaintTests>
     static juce::Rectangle<float> analyserArea (QUELMAAudioProcessorEditor& e) { return e.analyserArea; }
 };
 
+namespace editorRepaintTests
+{
+
 namespace
 {
 using Access = EditorTestAccess<RepaintTests>;
@@ -385,3 +388,5 @@ TEST (EditorRepaint, ThinArtworkLinesSurviveThePreScaling)
         EXPECT_NEAR (light, 0.25f, 0.08f) << "line at " << 200 + offset;
     }
 }
+
+} // namespace editorRepaintTests

@@ -1,6 +1,9 @@
 #include "EditorPresetTestSupport.h"
 #include "OneShotTestFiles.h"
 
+namespace editorSamplePanelTests
+{
+
 using quelma::test::PresetAccess;
 using quelma::test::PresetEditorTest;
 
@@ -162,3 +165,5 @@ TEST_F (SamplePanel, TheLabelFollowsASampleTheHostStateBringsWhileTheWindowIsOpe
     editor().timerCallback();
     EXPECT_EQ (PresetAccess::sampleNameLabel (editor()).getText(), "NO SAMPLE LOADED");
 }
+
+} // namespace editorSamplePanelTests

@@ -5,6 +5,9 @@
 #include <stdexcept>
 #include <thread>
 
+namespace editorThemeColourTests
+{
+
 namespace
 {
 struct ScopedTheme
@@ -131,3 +134,5 @@ TEST (ThemeColours, KeepDarkIsPerThread)
     EXPECT_EQ (seenOnOtherThread, juce::Colour (0xff0e141c));
     EXPECT_EQ (primaryTextColour(), juce::Colours::white);
 }
+
+} // namespace editorThemeColourTests

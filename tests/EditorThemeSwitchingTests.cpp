@@ -7,8 +7,6 @@
 #include <sys/stat.h>
 #endif
 
-using quelma::test::EditorRig;
-
 template <> struct EditorTestAccess<struct ThemeSwitchingTests>
 {
     static void readThemeFile (QUELMAAudioProcessorEditor& e) { e.readThemeFile(); }
@@ -24,6 +22,11 @@ template <> struct EditorTestAccess<struct ThemeSwitchingTests>
     static QuelmaLookAndFeel& lookAndFeel (QUELMAAudioProcessorEditor& e) { return e.editorLookAndFeel; }
 };
 
+namespace editorThemeSwitchingTests
+{
+
+using quelma::test::EditorRig;
+
 namespace
 {
 using Access = EditorTestAccess<ThemeSwitchingTests>;
@@ -34,6 +37,7 @@ void clickThemeButton (QUELMAAudioProcessorEditor& editor)
     ASSERT_TRUE (button.onClick != nullptr);
     button.onClick();
 }
+} // namespace
 
 // Every test starts dark with no theme file, and leaves the process that way.
 class ThemeSwitching : public testing::Test
@@ -59,7 +63,6 @@ protected:
         return result;
     }
 };
-} // namespace
 
 TEST_F (ThemeSwitching, TheThemeFileLivesInTheUserDataFolder)
 {
@@ -223,3 +226,5 @@ TEST_F (ThemeSwitching, ALaterEditorOpensInTheThemeTheFirstSwitchedTo)
     EXPECT_EQ (Access::themeBlend (*second.editor), 1.0f);
     EXPECT_EQ (Access::themeButton (*second.editor).getButtonText(), "DARK");
 }
+
+} // namespace editorThemeSwitchingTests

@@ -52,6 +52,9 @@ template <> struct EditorTestAccess<struct TimerTests>
     }
 };
 
+namespace editorTimerTests
+{
+
 namespace
 {
 using Access = EditorTestAccess<TimerTests>;
@@ -277,3 +280,5 @@ TEST (EditorTimer, ThemeCrossFadeMovesInSteps)
     tick (editor, 20);
     EXPECT_EQ (Access::themeBlend (editor), 0.0f);
 }
+
+} // namespace editorTimerTests

@@ -16,6 +16,9 @@ template <> struct EditorTestAccess<struct WindowSizeTests>
     static void save (QUELMAAudioProcessorEditor& e) { e.saveWindowWidth(); }
 };
 
+namespace editorWindowSizeTests
+{
+
 namespace
 {
 using Access = EditorTestAccess<WindowSizeTests>;
@@ -173,3 +176,5 @@ TEST (EditorWindowSize, TimerTickStoresAMarkedWidthOnce)
     editor.timerCallback();
     EXPECT_EQ (guard.file.loadFileAsString(), "1444");
 }
+
+} // namespace editorWindowSizeTests

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+namespace editorWindowTests
+{
+
 using quelma::test::EditorRig;
 
 TEST (EditorWindow, OpensAndRendersAtItsSize)
@@ -15,3 +18,5 @@ TEST (EditorWindow, OpensAndRendersAtItsSize)
     EXPECT_EQ (image.getWidth(), rig.editor->getWidth());
     EXPECT_EQ (image.getHeight(), rig.editor->getHeight());
 }
+
+} // namespace editorWindowTests

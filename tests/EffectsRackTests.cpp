@@ -7,6 +7,9 @@
 #include <cmath>
 #include <limits>
 
+namespace effectsRackTests
+{
+
 using namespace quelma::test;
 
 namespace
@@ -373,3 +376,5 @@ TEST (MasterStage, AloneItRampsToItsLevelAndReportsNonFiniteSamples)
     EXPECT_EQ (buffer.getSample (0, 7), 0.0f);
     EXPECT_TRUE (allFinite (buffer));
 }
+
+} // namespace effectsRackTests

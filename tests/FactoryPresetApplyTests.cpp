@@ -8,6 +8,9 @@
 #include <cstring>
 #include <map>
 
+namespace factoryPresetApplyTests
+{
+
 namespace
 {
 using quelma::test::getParameter;
@@ -268,3 +271,5 @@ TEST (ApplyFactoryPreset, ABlockRunningWhileThePresetIsWrittenLeavesAResetForThe
     ASSERT_GT (blockOnChange.blocksRun, 0);
     EXPECT_TRUE (processor.resetRequested.load());
 }
+
+} // namespace factoryPresetApplyTests

@@ -8,6 +8,9 @@
 #include <set>
 #include <string>
 
+namespace factoryPresetBankTests
+{
+
 namespace
 {
 struct BankEntry
@@ -401,3 +404,5 @@ TEST (FactoryBank, EveryPresetSetsTheCoreOfTheSoundAndOnlyChosenOnesSetTheRest)
                (std::set<std::string> { "Init QUELMA", "Acid Squelch", "Rubber Pluck Bass", "808 Sub Slide",
                                         "Bass Arp Machine", "Noise Riser", "Impact Dust", "Radio Static" }));
 }
+
+} // namespace factoryPresetBankTests

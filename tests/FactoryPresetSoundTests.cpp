@@ -7,6 +7,9 @@
 #include <cstring>
 #include <set>
 
+namespace factoryPresetSoundTests
+{
+
 namespace
 {
 using namespace quelma::test;
@@ -111,3 +114,5 @@ TEST (FactoryPresetSound, ArpeggiatorPresetsStepThroughSeveralNotes)
         EXPECT_GE (notesHeard.size(), 3u);
     }
 }
+
+} // namespace factoryPresetSoundTests

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+namespace hostMidiLearnTests
+{
+
 using namespace quelma::test;
 
 namespace
@@ -166,3 +169,5 @@ TEST (HostedMidiLearn, AControllerSentByTheHostIsLearntAndThenDrivesItsTarget)
     reopened.saveAndReopen();
     EXPECT_EQ (reopened.parameter ("Cutoff").getValue(), 1.0f);
 }
+
+} // namespace hostMidiLearnTests

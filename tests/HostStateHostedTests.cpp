@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+namespace hostStateHostedTests
+{
+
 using namespace quelma::test;
 
 namespace
@@ -110,3 +113,5 @@ TEST (HostedVst3State, AStateNamingASampleLoadsAndPlaysItInTheHostedPlugin)
     EXPECT_GT (loudest, 0.1f);
     EXPECT_LT (loudest, 1.0f);
 }
+
+} // namespace hostStateHostedTests

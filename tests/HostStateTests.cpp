@@ -8,6 +8,9 @@
 #include <sys/stat.h>
 #include <thread>
 
+namespace hostStateTests
+{
+
 using namespace quelma::test;
 
 namespace
@@ -452,3 +455,5 @@ TEST (HostState, RestoringOnAnotherThreadWhileTheEditorReadsAndBlocksRender)
     EXPECT_EQ (allocations, 0);
     EXPECT_FALSE (processor.isOneShotLoaded());
 }
+
+} // namespace hostStateTests

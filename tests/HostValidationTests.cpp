@@ -8,6 +8,9 @@
 #include <cfloat>
 #include <cmath>
 
+namespace hostValidationTests
+{
+
 using namespace quelma::test;
 
 namespace
@@ -216,3 +219,5 @@ TEST (HostValidation, PlaysInMonoAndStereoLayouts)
     layout.getChannelSet (false, 0) = juce::AudioChannelSet::create5point1();
     EXPECT_FALSE (plugin->setBusesLayout (layout));
 }
+
+} // namespace hostValidationTests

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+namespace hostVst3Tests
+{
+
 using namespace quelma::test;
 
 TEST (HostedVst3, DescribesItselfAsTheInstrument)
@@ -86,3 +89,5 @@ TEST (HostedVst3, PublishesEveryParameterWithItsTitleDefaultAndSteps)
             EXPECT_EQ (steps, juce::AudioProcessor::getDefaultNumParameterSteps());
     }
 }
+
+} // namespace hostVst3Tests

@@ -5,10 +5,11 @@
 #include <cmath>
 #include <map>
 
+namespace midiLearnTests
+{
+
 using namespace quelma::test;
 
-namespace
-{
 struct LearnFixture : public ::testing::Test
 {
     QUELMAAudioProcessor processor;
@@ -46,7 +47,6 @@ juce::MidiMessage cc (int channel, int number, int value)
 {
     return juce::MidiMessage::controllerEvent (channel, number, value);
 }
-} // namespace
 
 TEST_F (LearnFixture, LearnsEachTargetFromTheFirstControllerAndThenDrivesIt)
 {
@@ -185,3 +185,5 @@ TEST_F (LearnFixture, ALearntControllerMovesTheCutoffThroughTheBlock)
     processor.processBlock (buffer, midi);
     EXPECT_FLOAT_EQ (processor.engineParameters.cutoff.value(), 30.0f);
 }
+
+} // namespace midiLearnTests

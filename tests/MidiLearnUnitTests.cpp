@@ -4,11 +4,12 @@
 
 #include <gtest/gtest.h>
 
+namespace midiLearnUnitTests
+{
+
 using namespace quelma::test;
 
 // MIDI learn alone, on the instrument's parameter tree held by a bare processor.
-namespace
-{
 class ParameterHost final : public juce::AudioProcessor
 {
 public:
@@ -57,7 +58,6 @@ struct LearnUnit : public ::testing::Test
         learn.processMidiLearnAndCcMap (midi);
     }
 };
-} // namespace
 
 TEST_F (LearnUnit, LearnsTheFirstControllerForTheTargetAndThenFollowsIt)
 {
@@ -102,3 +102,5 @@ TEST_F (LearnUnit, WithoutLearningOnlyAssignedControllersMoveTheirTargets)
         EXPECT_EQ (parameters.midiCcAssignment[row].integer(), id == "MASTER" || id == "SAMPLE_LEVEL" ? 7 : -1);
     }
 }
+
+} // namespace midiLearnUnitTests

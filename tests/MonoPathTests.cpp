@@ -4,6 +4,9 @@
 
 #include <cmath>
 
+namespace monoPathTests
+{
+
 using namespace quelma::test;
 
 namespace
@@ -368,3 +371,5 @@ TEST (MonoPath, SwitchingMonoModeSilencesAtOnce)
     EXPECT_FALSE (processor->getMonoPath().getVoice().isMonoActive());
     EXPECT_TRUE (processor->getMonoPath().getHeldNotes().empty());
 }
+
+} // namespace monoPathTests

@@ -8,6 +8,9 @@
 
 #include <cmath>
 
+namespace monoSynthPathTests
+{
+
 using namespace quelma::test;
 
 namespace
@@ -153,3 +156,5 @@ TEST (MonoSynthPath, APanicReleasesAndAResetSilencesAtOnce)
             EXPECT_EQ (out.getMagnitude (0, 0, out.getNumSamples()), 0.0f);
     }
 }
+
+} // namespace monoSynthPathTests

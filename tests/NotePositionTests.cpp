@@ -4,6 +4,9 @@
 
 #include <cmath>
 
+namespace notePositionTests
+{
+
 using namespace quelma::test;
 
 namespace
@@ -161,3 +164,5 @@ TEST (NotePositions, TheArpeggioStartsAndStopsAtThePlayersKeys)
     EXPECT_GT (rms (output, 0, 3800, 200), 0.95f * rms (output, 0, 3000, 600));
     EXPECT_LT (peak (output, 0, 4000 + 2400 + 200, 2000), 1.0e-4f);
 }
+
+} // namespace notePositionTests

@@ -5,6 +5,9 @@
 #include <atomic>
 #include <thread>
 
+namespace oneShotHandOverTests
+{
+
 using namespace quelma::test;
 
 TEST (OneShotHandOver, LoadingAndClearingWhileBlocksRenderNeverAllocatesOnTheAudioThread)
@@ -88,3 +91,5 @@ TEST (OneShotHandOver, LoadingAndClearingWhileBlocksRenderNeverAllocatesOnTheAud
     processor->processBlock (last, midi);
     EXPECT_EQ (processor->getOneShotSampler().getPlayingSample(), processor->getDisplayOneShot());
 }
+
+} // namespace oneShotHandOverTests

@@ -15,6 +15,9 @@
 #include <sys/stat.h>
 #include <tuple>
 
+namespace oneShotLoadingTests
+{
+
 using namespace quelma::test;
 
 namespace
@@ -632,3 +635,5 @@ TEST (OneShotLoading, TheRetiredSampleIsReleasedOnTheMessageThreadSoonAfterTheHa
     release.timerCallback();
     EXPECT_TRUE (b.expired());
 }
+
+} // namespace oneShotLoadingTests

@@ -9,6 +9,9 @@
 #include <cmath>
 #include <memory>
 
+namespace oneShotSamplerUnitTests
+{
+
 using namespace quelma::test;
 
 namespace
@@ -231,3 +234,5 @@ TEST (OneShotSamplerUnit, TheRegionEndGlidesOver15Milliseconds)
     rig.sampler.renderOneShot (longer, 719, 1);
     EXPECT_FLOAT_EQ (rig.sampler.getSmoothedEnd(), 0.001f);
 }
+
+} // namespace oneShotSamplerUnitTests

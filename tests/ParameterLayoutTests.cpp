@@ -5,6 +5,9 @@
 
 #include <set>
 
+namespace parameterLayoutTests
+{
+
 using namespace quelma::test;
 
 TEST (ParameterLayout, PublishesEveryParameterInOrderWithItsRangeDefaultAndSkew)
@@ -86,3 +89,5 @@ TEST (ParameterLayout, ChoiceListsCarryTheirExactTexts)
                                                                 "Drive", "Resonance", "Glide", "Sample Level" }));
     EXPECT_EQ (choicesOf ("ENGINE_MODE"), juce::StringArray ({ "SYNTH", "SAMPLE", "HYBRID" }));
 }
+
+} // namespace parameterLayoutTests

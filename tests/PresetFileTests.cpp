@@ -14,6 +14,9 @@
 #include <sys/stat.h>
 #endif
 
+namespace presetFileTests
+{
+
 namespace
 {
 using quelma::test::getParameter;
@@ -485,3 +488,5 @@ TEST (PresetFile, AHeldNoteKeepsSoundingWhenALoadIsRefused)
     EXPECT_GT (before, 0.01f);
     EXPECT_GT (after, 0.5f * before);
 }
+
+} // namespace presetFileTests

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <limits>
 
+namespace processorTests
+{
+
 using namespace quelma::test;
 
 TEST (Processor, NewInstanceHasItsDocumentedStartingState)
@@ -202,3 +205,5 @@ TEST (Processor, EveryParameterSurvivesNonFiniteAndOutOfRangeValues)
 
     EXPECT_EQ (parametersTried, 99);
 }
+
+} // namespace processorTests

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <limits>
 
+namespace samplerTests
+{
+
 using namespace quelma::test;
 
 namespace
@@ -37,6 +40,7 @@ float maxStep (const juce::AudioBuffer<float>& audio, int channel, int start, in
         largest = juce::jmax (largest, std::abs (audio.getSample (channel, i) - audio.getSample (channel, i - 1)));
     return largest;
 }
+} // namespace
 
 class SamplerTest : public testing::Test
 {
@@ -59,7 +63,6 @@ protected:
     std::unique_ptr<QUELMAAudioProcessor> processor = makeDrySampler();
     int files = 0;
 };
-} // namespace
 
 TEST_F (SamplerTest, PitchFollowsKeyTrackingTuneFineAndTheFileRate)
 {
@@ -552,3 +555,5 @@ TEST_F (SamplerTest, ABlockLongerThanPreparedIsRenderedWholeWithoutAllocating)
     for (const int i : { 300, 500, 999 })
         EXPECT_NEAR (block.getSample (1, i), 0.5f, 0.002f) << i;
 }
+
+} // namespace samplerTests

@@ -7,6 +7,9 @@
 #include <cmath>
 #include <vector>
 
+namespace saturatorTests
+{
+
 using namespace quelma::test;
 
 namespace
@@ -180,3 +183,5 @@ TEST (Saturator, OversamplingKeepsAliasesFarBelowANaiveShaper)
         EXPECT_NEAR (harmonic (oversampled, 3 * f) / harmonic (naive, 3 * f), 1.0, 0.1);
     }
 }
+
+} // namespace saturatorTests

@@ -9,6 +9,9 @@
 #include <cmath>
 #include <fstream>
 
+namespace soakTests
+{
+
 using namespace quelma::test;
 
 // AddressSanitizer holds freed memory in quarantine, so resident memory says nothing about leaks there.
@@ -133,3 +136,5 @@ TEST (Soak, TenMinutesOfEverythingStaysFiniteAllocationFreeAndFlat)
     if (QUELMA_RESIDENT_MEMORY_IS_MEANINGFUL)
         EXPECT_LT (residentBytes() - residentAfterWarmUp, 32ll * 1024 * 1024);
 }
+
+} // namespace soakTests

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+namespace synthesiserTests
+{
+
 using namespace quelma::test;
 
 namespace
@@ -88,3 +91,5 @@ TEST (Synthesiser, StealsTheSameVoiceAsJuceWithoutAllocating)
     EXPECT_GT (steals, 1000);
     EXPECT_EQ (allocations, 0);
 }
+
+} // namespace synthesiserTests

@@ -10,6 +10,9 @@
 #include <cstdio>
 #include <iterator>
 
+namespace voiceGoldenTests
+{
+
 using namespace quelma::test;
 
 namespace
@@ -328,3 +331,5 @@ TEST (VoiceGolden, DISABLED_PrintPinnedSamples)
         std::printf ("    },\n");
     }
 }
+
+} // namespace voiceGoldenTests

@@ -7,6 +7,9 @@
 #include <utility>
 #include <vector>
 
+namespace voiceTests
+{
+
 using namespace quelma::test;
 
 namespace
@@ -728,3 +731,5 @@ TEST (Voice, MonoRetriggerFollowsLegato)
             EXPECT_NEAR (crossingFrequency (out, 0, at (start + 0.005), at (0.02), rate), midiHz (93), 1.0);
     }
 }
+
+} // namespace voiceTests

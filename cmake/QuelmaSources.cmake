@@ -116,7 +116,6 @@ function(quelma_add_core_library target)
     endif()
 
     # Each source spends most of its compile time reading JUCE's headers: batches read them once.
-    # The plug-in still compiles every file on its own, which keeps each file's includes honest.
     quelma_compile_in_batches(${target} ${QUELMA_SOURCES})
 
     # Consumers see the same headers and configuration without compiling JUCE again.

@@ -127,9 +127,12 @@ function(quelma_add_core_library target)
     endif()
 
     if(QUELMA_SANITIZERS)
+        # Relative to the build tree, where the compiler runs: an absolute path would differ between
+        # clones and keep ccache from reusing the sanitizer trees' objects.
+        file(RELATIVE_PATH ignorelist ${CMAKE_BINARY_DIR} ${QUELMA_ROOT}/tests/sanitizer-ignorelist.txt)
         target_compile_options(${target} PUBLIC -fsanitize=${QUELMA_SANITIZERS} -fno-omit-frame-pointer
                                                 -fno-sanitize-recover=all
-                                                -fsanitize-ignorelist=${QUELMA_ROOT}/tests/sanitizer-ignorelist.txt)
+                                                -fsanitize-ignorelist=${ignorelist})
         target_link_options(${target} PUBLIC -fsanitize=${QUELMA_SANITIZERS})
     endif()
 endfunction()

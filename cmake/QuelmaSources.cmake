@@ -127,12 +127,15 @@ function(quelma_add_core_library target)
     endif()
 
     if(QUELMA_SANITIZERS)
-        # Relative to the build tree, where the compiler runs: an absolute path would differ between
-        # clones and keep ccache from reusing the sanitizer trees' objects.
+        # Kept free of the clone's absolute path, so that ccache reuses these trees' objects from a
+        # clone elsewhere: the ignore list goes by a path relative to the build tree, where the
+        # compiler runs, and the line tables name the build tree ".". (The batch files CMake writes
+        # include their sources by absolute path, so those compile again in a new clone.)
         file(RELATIVE_PATH ignorelist ${CMAKE_BINARY_DIR} ${QUELMA_ROOT}/tests/sanitizer-ignorelist.txt)
         target_compile_options(${target} PUBLIC -fsanitize=${QUELMA_SANITIZERS} -fno-omit-frame-pointer
                                                 -fno-sanitize-recover=all
-                                                -fsanitize-ignorelist=${ignorelist})
+                                                -fsanitize-ignorelist=${ignorelist}
+                                                -fdebug-prefix-map=${CMAKE_BINARY_DIR}=.)
         target_link_options(${target} PUBLIC -fsanitize=${QUELMA_SANITIZERS})
     endif()
 endfunction()

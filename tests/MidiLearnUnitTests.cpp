@@ -54,7 +54,10 @@ struct LearnUnit : public ::testing::Test
         juce::MidiBuffer midi;
         int position = 0;
         for (const auto& [number, value] : numbersAndValues)
-            midi.addEvent (juce::MidiMessage::controllerEvent (1 + position % 16, number, value), position++);
+        {
+            midi.addEvent (juce::MidiMessage::controllerEvent (1 + position % 16, number, value), position);
+            ++position;
+        }
         learn.processMidiLearnAndCcMap (midi);
     }
 };

@@ -175,6 +175,19 @@ TEST (OneShotLoading, RefusedFilesLeaveTheLoadedSampleAsItWas)
         writeBytes (manyChannels, bytes);
     }
 
+    // The same claim in an extensible header, whose channel mask then names too few channels.
+    const auto manyChannelsExtensible = folder.file ("many-channels-extensible.wav");
+    {
+        const auto threeChannels = folder.file ("three-channels.wav");
+        ASSERT_TRUE (writeSampleFile (threeChannels, sineWave (3, 4000, 441.0, 44100.0, 0.5f), 44100.0));
+        auto bytes = readBytes (threeChannels);
+        const auto fmt = findChunk (bytes, "fmt ");
+        auto* data = static_cast<juce::uint8*> (bytes.getData());
+        ASSERT_EQ (data[fmt + 8] | (data[fmt + 9] << 8), 0xfffe); // WAVE_FORMAT_EXTENSIBLE
+        data[fmt + 10] = 200;
+        writeBytes (manyChannelsExtensible, bytes);
+    }
+
     // A compressed file whose header claims 2^31 - 1 frames: refused before anything is allocated.
     const auto hugeFlac = folder.file ("huge.flac");
     {
@@ -198,6 +211,7 @@ TEST (OneShotLoading, RefusedFilesLeaveTheLoadedSampleAsItWas)
                                 headerOnly,
                                 notAudio,
                                 manyChannels,
+                                manyChannelsExtensible,
                                 hugeFlac,
                                 fifo,
                                 folder.file ("missing.wav"),

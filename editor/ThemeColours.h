@@ -17,6 +17,7 @@ inline juce::Colour themed (juce::uint32 argb) noexcept
 {
     return themedColour (juce::Colour (argb));
 }
+
 juce::Colour primaryTextColour() noexcept;
 
 // While alive, themedColour and primaryTextColour on this thread keep the dark design if the

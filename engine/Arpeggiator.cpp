@@ -90,7 +90,15 @@ void Arpeggiator::processArpeggiator (juce::MidiBuffer& midiMessages, int numSam
 
     // The host's tempo as the processor limits it; a wrong one cannot stall the steps.
     const double bpm = std::isfinite (settings.bpm) ? juce::jlimit (20.0, 400.0, settings.bpm) : 120.0;
-    const double stepLength = sampleRate * 60.0 / bpm * noteDivisionBeats (settings.division);
+    const double samplesPerBeat = sampleRate * 60.0 / bpm;
+    const double stepLength = samplesPerBeat * noteDivisionBeats (settings.division);
+
+    // A new tempo or sample rate rescales what is left of the step under way, which keeps its share
+    // of the beat: counted in old samples it could lag for seconds after a jump in tempo.
+    if (samplesPerBeat != lastSamplesPerBeat && lastSamplesPerBeat > 0.0)
+        arpSamplesToNextStep *= samplesPerBeat / lastSamplesPerBeat;
+    lastSamplesPerBeat = samplesPerBeat;
+
     const int lastPosition = juce::jmax (0, numSamples - 1);
     int position = 0;
 

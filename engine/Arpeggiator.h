@@ -49,6 +49,7 @@ private:
     HeldNoteSet arpHeldNotes;
     int arpStepIndex = 0;
     double arpSamplesToNextStep = 0.0;
+    double lastSamplesPerBeat = 0.0; // at the last block that counted steps
     int arpCurrentNote = -1;
     // Seeded from the clock, so random arpeggios differ per run unless a seed is set.
     juce::Random arpRandom;

@@ -107,9 +107,10 @@ void QUELMAAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
 
     processMidiLearnAndCcMap (midiMessages);
 
-    // Notes held into the switch would hang, or sound beside the arpeggio.
+    // Notes held into the switch would hang, or sound beside the arpeggio: their note-offs go to the
+    // arpeggiator, or the arpeggiator forgets the note it played. The sampler's voices are notes too.
     if (arpeggiator.followSwitch (p.arpOn.isOn()))
-        silence (Silence::synth);
+        silence (Silence::synth | Silence::sampler);
 
     processArpeggiator (midiMessages, numSamples);
 

@@ -1,4 +1,4 @@
-#include "TestSupport.h"
+#include "OneShotTestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -330,36 +330,76 @@ TEST (Arpeggiator, StepLengthFollowsTheHostTempoThroughProcessBlock)
     }
 }
 
-TEST (Arpeggiator, ATempoChangeAppliesFromTheNextStep)
+// The step under way when the tempo or the sample rate changes keeps the share of it still to run;
+// the steps after it take the new length.
+TEST (Arpeggiator, AStepUnderWayKeepsItsShareWhenTheTempoOrSampleRateChanges)
 {
-    auto processor = makeDrySynth();
-    TestPlayHead playHead;
-    playHead.bpm = 120.0;
-    processor->setPlayHead (&playHead);
-    setParameter (*processor, "ARP_ON", 1.0f);
-    setParameter (*processor, "ARP_RATE", 4.0f);
-    processor->prepareToPlay (48000.0, 512);
-
-    std::vector<juce::int64> times;
-    juce::AudioBuffer<float> buffer (2, 512);
-    for (juce::int64 start = 0; start < 40000; start += 512)
+    struct Case
     {
-        if (start == 2560)
-            playHead.bpm = 60.0;
+        const char* name;
+        double rate, bpm;
+        int division;
+        juce::int64 changeAt; // a block start, in samples at the first rate
+        double newRate, newBpm;
+        std::vector<double> expectedSeconds; // of the first note-ons
+    };
 
-        juce::MidiBuffer midi;
-        if (start == 0)
-            midi.addEvent (juce::MidiMessage::noteOn (1, 60, 0.8f), 0);
-        processor->processBlock (buffer, midi);
+    const Case cases[]{
+        // 1/16 steps of 6000 samples; halving the tempo with 3440 of them left leaves 6880, not 3440.
+        { "120 to 60 BPM", 48000.0, 120.0, 4, 2560, 48000.0, 60.0, { 0.0, 9440.0 / 48000, 21440.0 / 48000, 33440.0 / 48000 } },
+        // 1/8 steps of 1.5 s at 20 BPM; at 400 BPM the third of a step left becomes 0.025 s, then 75 ms steps.
+        { "20 to 400 BPM", 48000.0, 20.0, 3, 96256, 48000.0, 400.0,
+          { 0.0, 1.5, std::ceil (96256 + 47744 * 0.05) / 48000, std::ceil (96256 + 47744 * 0.05 + 3600) / 48000 } },
+        // 1/4 steps of half a second, re-prepared from 192 kHz to 48 kHz in the middle of one.
+        { "192 to 48 kHz", 192000.0, 120.0, 2, 48128, 48000.0, 120.0, { 0.0, 0.5, 1.0, 1.5 } },
+    };
 
-        for (const auto metadata : midi)
-            if (metadata.getMessage().isNoteOn())
-                times.push_back (start + metadata.samplePosition);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        auto processor = makeDrySynth();
+        TestPlayHead playHead;
+        playHead.bpm = c.bpm;
+        processor->setPlayHead (&playHead);
+        setParameter (*processor, "ARP_ON", 1.0f);
+        setParameter (*processor, "ARP_RATE", (float) c.division);
+        processor->prepareToPlay (c.rate, 512);
+
+        std::vector<double> times;
+        juce::AudioBuffer<float> buffer (2, 512);
+        double rate = c.rate, segmentStart = 0.0; // seconds at the first sample counted at this rate
+        juce::int64 start = 0;                    // samples since then
+
+        while (times.size() < c.expectedSeconds.size() && segmentStart + (double) start / rate < 4.0)
+        {
+            if (rate == c.rate && start == c.changeAt)
+            {
+                segmentStart += (double) start / rate;
+                start = 0;
+                rate = c.newRate;
+                playHead.bpm = c.newBpm;
+                if (c.newRate != c.rate)
+                    processor->prepareToPlay (c.newRate, 512);
+            }
+
+            juce::MidiBuffer midi;
+            if (segmentStart == 0.0 && start == 0)
+                midi.addEvent (juce::MidiMessage::noteOn (1, 60, 0.8f), 0);
+            processor->processBlock (buffer, midi);
+
+            for (const auto metadata : midi)
+                if (metadata.getMessage().isNoteOn())
+                    times.push_back (segmentStart + (double) (start + metadata.samplePosition) / rate);
+
+            start += 512;
+        }
+
+        ASSERT_EQ (times.size(), c.expectedSeconds.size());
+        for (size_t k = 0; k < times.size(); ++k)
+            EXPECT_NEAR (times[k], c.expectedSeconds[k], 1.0e-9) << "step " << k;
+
+        processor->setPlayHead (nullptr);
     }
-
-    // The step counting when the tempo halved keeps its 6000; the ones after it take 12000.
-    EXPECT_EQ (times, (std::vector<juce::int64>{ 0, 6000, 18000, 30000 }));
-    processor->setPlayHead (nullptr);
 }
 
 TEST (Arpeggiator, ReleasingEveryKeyEndsTheNoteAtTheReleaseAndKeepsThePatternPosition)
@@ -691,6 +731,65 @@ TEST (Arpeggiator, SwitchingItOnOrOffSilencesAtOnceAndLeavesNoNoteBehind)
         EXPECT_TRUE (processor->getArpeggiator().getHeldNotes().empty());
         EXPECT_EQ (activeVoices(), 1); // the key after the switch plays normally
         EXPECT_TRUE (allFinite (out));
+    }
+}
+
+// The sampler's notes are orphaned by a switch as the synthesiser's are: a key held into it no
+// longer reaches them with its release, and the arpeggiator forgets the note it played.
+TEST (Arpeggiator, SwitchingItLeavesNoSampleNoteSounding)
+{
+    struct Case
+    {
+        const char* name;
+        float engineMode;
+        const char* sustainingSwitch; // what keeps a sample voice sounding until its key goes up
+        bool switchOn;                // on while the key is held, else off while it is held
+    };
+
+    const Case cases[]{
+        { "SAMPLE, loop, switched on", 1.0f, "SAMPLE_LOOP", true },
+        { "SAMPLE, gate, switched on", 1.0f, "SAMPLE_GATE", true },
+        { "HYBRID, loop, switched on", 2.0f, "SAMPLE_LOOP", true },
+        { "HYBRID, gate, switched on", 2.0f, "SAMPLE_GATE", true },
+        { "SAMPLE, loop, switched off", 1.0f, "SAMPLE_LOOP", false },
+        { "SAMPLE, gate, switched off", 1.0f, "SAMPLE_GATE", false },
+        { "HYBRID, loop, switched off", 2.0f, "SAMPLE_LOOP", false },
+        { "HYBRID, gate, switched off", 2.0f, "SAMPLE_GATE", false },
+    };
+
+    TemporaryFolder folder;
+    constexpr double rate = 48000.0;
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        auto processor = makeDrySampler();
+        // A sample three seconds long, so that a gated voice left alone would still sound after the key.
+        loadSample (*processor, folder, sineWave (2, (int) (3 * rate), 220.0, rate, 0.5f), rate);
+        setParameter (*processor, "ENGINE_MODE", c.engineMode);
+        setParameter (*processor, c.sustainingSwitch, 1.0f);
+        setParameter (*processor, "ARP_OCT", 2.0f);
+        setParameter (*processor, "ARP_ON", c.switchOn ? 0.0f : 1.0f);
+
+        // Switched on: key held 0.1 s to 1.0 s, the switch at 0.5 s. Switched off: key held from 0 to
+        // 1.5 s, the switch at 1.0 s. Then a new key at 2.5 s.
+        const double keyDown = c.switchOn ? 0.1 : 0.0, keyUp = c.switchOn ? 1.0 : 1.5;
+        const double switchAt = c.switchOn ? 0.5 : 1.0;
+        RenderOptions options;
+        options.sampleRate = rate;
+        options.beforeBlock = [&] (juce::int64 start, juce::MidiBuffer&)
+        {
+            if (start <= (juce::int64) (switchAt * rate) && (juce::int64) (switchAt * rate) < start + options.blockSize)
+                setParameter (*processor, "ARP_ON", c.switchOn ? 1.0f : 0.0f);
+        };
+
+        const auto out = render (*processor, { { keyDown, 60, 0.8f }, { keyUp, 60, 0.0f }, { 2.5, 48, 0.8f } },
+                                 3.0, options);
+
+        const auto at = [] (double seconds) { return (int) (seconds * rate); };
+        EXPECT_GT (rms (out, 0, at (switchAt - 0.2), at (0.1)), 0.05f); // it sounded before the switch
+        EXPECT_EQ (peak (out, 0, at (keyUp + 0.5), at (2.5 - keyUp - 0.5)), 0.0f) << "a note sounds after its key went up";
+        EXPECT_GT (rms (out, 0, at (2.6), at (0.2)), 0.05f); // and the instrument plays on
     }
 }
 

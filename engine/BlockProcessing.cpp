@@ -81,6 +81,17 @@ void QUELMAAudioProcessor::silence (Silence parts) noexcept
 
 void QUELMAAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midiMessages)
 {
+    renderBlock (buffer, midiMessages, false);
+}
+
+void QUELMAAudioProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midiMessages)
+{
+    renderBlock (buffer, midiMessages, true);
+}
+
+void QUELMAAudioProcessor::renderBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midiMessages,
+                                        bool bypassed)
+{
     juce::ScopedNoDenormals noDenormals;
 
     const int numSamples = buffer.getNumSamples();
@@ -104,6 +115,10 @@ void QUELMAAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
     // them, and empty its queue: they wait for the next block with samples.
     if (numSamples > 0)
         keyboardState.processNextMidiBuffer (midiMessages, 0, numSamples, true);
+
+    // Bypassed, the engine plays on unheard: nothing new starts, but the releases still arrive.
+    if (bypassed)
+        midibytes::keepOnly (midiMessages, midiScratchBuffer, midibytes::endsNotes);
 
     processMidiLearnAndCcMap (midiMessages);
 
@@ -224,6 +239,9 @@ void QUELMAAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
     processFxRack (buffer);
 
     applyMasterStage (buffer);
+
+    if (bypassed)
+        buffer.clear();
 
     float left = 0.0f, right = 0.0f;
     if (numSamples > 0 && numChannels >= 1)

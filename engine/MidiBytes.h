@@ -28,6 +28,12 @@ inline bool isPanic (const juce::MidiMessageMetadata& m) noexcept
 {
     return isController (m) && (m.data[1] == 123 || m.data[1] == 120);
 }
+// A message that ends notes: a note-off, a sustain or sostenuto pedal let go, or a panic.
+inline bool endsNotes (const juce::MidiMessageMetadata& m) noexcept
+{
+    return isNoteOff (m) || isPanic (m) || (isController (m) && (m.data[1] == 64 || m.data[1] == 66) && m.data[2] < 64);
+}
+
 // A block's events are copied into scratch buffers sized once for this many channel messages, so that
 // no copy grows a buffer on the audio thread. Past that a block keeps only its note-offs, one per
 // channel and key (room for them is kept apart), so that no sounding note is left hanging.
@@ -76,21 +82,27 @@ void copyWithinLimit (const juce::MidiBuffer& source, juce::MidiBuffer& destinat
     }
 }
 
-// Removes every message longer than a channel message (system exclusive) from midi, keeping the
-// order of the rest; scratch is working space. Nothing in the engine reads such a message, and JUCE's
-// keyboard merge and synthesiser would copy each one into a heap-allocated juce::MidiMessage.
-inline void removeLongMessages (juce::MidiBuffer& midi, juce::MidiBuffer& scratch)
+// Removes from midi every event that does not pass keep, keeping the order of the rest; scratch is
+// working space, sized for scratchBytes.
+template <typename Predicate>
+void keepOnly (juce::MidiBuffer& midi, juce::MidiBuffer& scratch, Predicate&& keep)
 {
-    const auto isLong = [] (const juce::MidiMessageMetadata& m) { return m.numBytes > 3; };
-
-    if (std::none_of (midi.cbegin(), midi.cend(), isLong))
+    if (std::all_of (midi.cbegin(), midi.cend(), keep))
         return;
 
     scratch.clear();
-    copyWithinLimit (midi, scratch, [&] (const juce::MidiMessageMetadata& m) { return ! isLong (m); });
+    copyWithinLimit (midi, scratch, keep);
 
     midi.clear();
     midi.addEvents (scratch, 0, -1, 0);
     scratch.clear();
+}
+
+// Removes every message longer than a channel message (system exclusive) from midi. Nothing in the
+// engine reads such a message, and JUCE's keyboard merge and synthesiser would copy each one into a
+// heap-allocated juce::MidiMessage.
+inline void removeLongMessages (juce::MidiBuffer& midi, juce::MidiBuffer& scratch)
+{
+    keepOnly (midi, scratch, [] (const juce::MidiMessageMetadata& m) { return m.numBytes <= 3; });
 }
 } // namespace midibytes

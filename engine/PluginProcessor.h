@@ -61,6 +61,10 @@ public:
     void releaseResources() override {}
     void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midiMessages) override;
     using juce::AudioProcessor::processBlock;
+    // The host's bypass: silent output, but every message that ends a note still reaches the engine,
+    // so that no note whose key went up meanwhile sounds once the bypass ends.
+    void processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midiMessages) override;
+    using juce::AudioProcessor::processBlockBypassed;
     double getTailLengthSeconds() const override { return 6.0; }
     bool acceptsMidi() const override { return true; }
     bool producesMidi() const override { return false; }
@@ -207,6 +211,8 @@ private:
                          engineParameters.midiCcTarget };
     Arpeggiator arpeggiator;
     OneShotSampler::Settings readSamplerSettings() const noexcept;
+    // The block road of processBlock; bypassed, it starts no note and leaves the output silent.
+    void renderBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midiMessages, bool bypassed);
 
     MonoSynthPath monoPath;
     OneShotSampler oneShotSampler;

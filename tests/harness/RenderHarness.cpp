@@ -57,10 +57,18 @@ juce::AudioBuffer<float> render (juce::AudioProcessor& processor, const std::vec
         if (options.beforeBlock)
             options.beforeBlock (start, midi);
 
+        const auto process = [&]
+        {
+            if (options.bypassed && options.bypassed (start))
+                processor.processBlockBypassed (block, midi);
+            else
+                processor.processBlock (block, midi);
+        };
+
         if (options.aroundProcessBlock)
-            options.aroundProcessBlock ([&] { processor.processBlock (block, midi); });
+            options.aroundProcessBlock (process);
         else
-            processor.processBlock (block, midi);
+            process();
 
         for (int c = 0; c < options.numChannels; ++c)
             output.copyFrom (c, start, block, c, 0, length);

@@ -30,6 +30,9 @@ struct RenderOptions
     std::function<void (juce::int64 blockStart, juce::MidiBuffer&)> beforeBlock;
     // Wraps each processBlock call (to count allocations or time it).
     std::function<void (const std::function<void()>& processBlock)> aroundProcessBlock;
+    // Blocks for which this returns true go through processBlockBypassed, as while a host bypasses
+    // the instrument.
+    std::function<bool (juce::int64 blockStart)> bypassed;
 };
 
 // Sets a parameter by its plain value, as a host would; false when no such parameter exists.

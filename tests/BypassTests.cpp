@@ -1,0 +1,164 @@
+// A host's bypass: the output is silent, and no message that ends a note is lost on the way.
+
+#include "HostedPlugin.h"
+#include "OneShotTestFiles.h"
+
+#include <gtest/gtest.h>
+
+namespace bypassTests
+{
+
+using namespace quelma::test;
+
+namespace
+{
+constexpr double rate = 48000.0;
+constexpr double bypassOn = 0.5, bypassOff = 1.5;
+
+int at (double seconds)
+{
+    return (int) (seconds * rate);
+}
+
+juce::MidiMessage controller (int number, int value)
+{
+    return juce::MidiMessage::controllerEvent (1, number, value);
+}
+} // namespace
+
+// Key 60 goes down before the bypass and is ended while bypassed, in each of the ways a note can
+// end; once the bypass is over nothing of it may sound, and a new key plays as usual.
+TEST (Bypass, NoNoteEndedWhileBypassedSoundsAfterwards)
+{
+    struct Case
+    {
+        const char* name;
+        float engineMode;
+        std::vector<std::pair<const char*, float>> settings;
+        // The messages around the key's note-on at 0.1 s; the note-on at 2.5 s follows them all.
+        std::vector<std::pair<double, juce::MidiMessage>> events;
+    };
+
+    const auto noteOn = juce::MidiMessage::noteOn (1, 60, 0.8f);
+    const auto noteOff = juce::MidiMessage::noteOff (1, 60);
+
+    const Case cases[]{
+        { "SYNTH", 0.0f, {}, { { 0.1, noteOn }, { 1.0, noteOff } } },
+        { "SYNTH mono", 0.0f, { { "MONO_MODE", 1.0f } }, { { 0.1, noteOn }, { 1.0, noteOff } } },
+        { "SYNTH arpeggio", 0.0f, { { "ARP_ON", 1.0f } }, { { 0.1, noteOn }, { 1.0, noteOff } } },
+        { "SAMPLE loop", 1.0f, { { "SAMPLE_LOOP", 1.0f } }, { { 0.1, noteOn }, { 1.0, noteOff } } },
+        { "SAMPLE mono gate", 1.0f, { { "SAMPLE_GATE", 1.0f }, { "MONO_MODE", 1.0f } }, { { 0.1, noteOn }, { 1.0, noteOff } } },
+        { "HYBRID loop", 2.0f, { { "SAMPLE_LOOP", 1.0f } }, { { 0.1, noteOn }, { 1.0, noteOff } } },
+        { "sustain pedal let go", 0.0f, {}, { { 0.05, controller (64, 127) }, { 0.1, noteOn }, { 0.3, noteOff }, { 1.0, controller (64, 0) } } },
+        { "sostenuto pedal let go", 0.0f, {}, { { 0.1, noteOn }, { 0.2, controller (66, 127) }, { 0.3, noteOff }, { 1.0, controller (66, 0) } } },
+        { "All Notes Off", 2.0f, { { "SAMPLE_LOOP", 1.0f } }, { { 0.1, noteOn }, { 1.0, controller (123, 0) } } },
+        { "All Sound Off", 2.0f, { { "SAMPLE_LOOP", 1.0f } }, { { 0.1, noteOn }, { 1.0, controller (120, 0) } } },
+    };
+
+    TemporaryFolder folder;
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        auto processor = makeDrySampler();
+        loadSample (*processor, folder, sineWave (2, at (3.0), 220.0, rate, 0.5f), rate);
+        ASSERT_TRUE (setParameter (*processor, "ENGINE_MODE", c.engineMode));
+        for (const auto& [id, value] : c.settings)
+            ASSERT_TRUE (setParameter (*processor, id, value)) << id;
+
+        auto events = c.events;
+        events.push_back ({ 2.5, juce::MidiMessage::noteOn (1, 48, 0.8f) });
+
+        RenderOptions options;
+        options.sampleRate = rate;
+        options.bypassed = [] (juce::int64 start) { return start >= at (bypassOn) && start < at (bypassOff); };
+        int delivered = 0;
+        options.beforeBlock = [&] (juce::int64 start, juce::MidiBuffer& midi)
+        {
+            for (const auto& [time, message] : events)
+                if (at (time) >= start && at (time) < start + options.blockSize)
+                {
+                    midi.addEvent (message, at (time) - (int) start);
+                    ++delivered;
+                }
+        };
+
+        const auto out = render (*processor, {}, 3.0, options);
+        ASSERT_EQ (delivered, (int) events.size());
+
+        EXPECT_GT (rms (out, 0, at (0.3), at (0.15)), 0.02f); // the key sounded before the bypass
+        EXPECT_EQ (peak (out, 0, at (bypassOn) + 512, at (bypassOff - bypassOn) - 1024), 0.0f);
+        EXPECT_EQ (peak (out, 1, at (bypassOn) + 512, at (bypassOff - bypassOn) - 1024), 0.0f);
+        EXPECT_LT (peak (out, 0, at (bypassOff + 0.5), at (0.5)), 1.0e-5f) << "a note sounds after its key went up";
+        EXPECT_GT (rms (out, 0, at (2.6), at (0.2)), 0.02f); // and the instrument plays on
+    }
+}
+
+// A note struck while bypassed does not start; its release after the bypass leaves nothing behind.
+TEST (Bypass, StartsNoNoteAndAllocatesNothing)
+{
+    auto processor = makeDrySynth();
+    RenderOptions options;
+    options.sampleRate = rate;
+    options.bypassed = [] (juce::int64 start) { return start < at (bypassOff); };
+    long long allocations = 0;
+    options.aroundProcessBlock = countAllocationsInto (allocations);
+
+    const auto out = render (*processor, { { 0.1, 60, 0.8f }, { 0.2, 64, 0.8f }, { 1.6, 64, 0.0f } }, 2.0, options);
+
+    EXPECT_EQ (peak (out, 0), 0.0f);
+    EXPECT_EQ (allocations, 0);
+    for (int i = 0; i < processor->synth.getNumVoices(); ++i)
+        EXPECT_FALSE (processor->synth.getVoice (i)->isVoiceActive());
+}
+
+// Through the VST3 wrapper, whose "Bypass" parameter sends the blocks to processBlockBypassed.
+TEST (Bypass, TheHostsBypassParameterLosesNoNoteOff)
+{
+    constexpr int blockSize = 512;
+    auto plugin = loadBuiltVst3 (rate, blockSize);
+    ASSERT_NE (plugin, nullptr);
+    auto* bypass = findHostedParameter (*plugin, "Bypass");
+    auto* mode = findHostedParameter (*plugin, "Engine Mode");
+    auto* effects = findHostedParameter (*plugin, "FX Rack Power");
+    ASSERT_TRUE (bypass != nullptr && mode != nullptr && effects != nullptr);
+
+    plugin->prepareToPlay (rate, blockSize);
+    mode->setValueNotifyingHost (0.0f); // "SYNTH"
+    effects->setValueNotifyingHost (0.0f);
+
+    juce::AudioBuffer<float> buffer (2, blockSize);
+    juce::MidiBuffer midi;
+    float beforeBypass = 0.0f, whileBypassed = 0.0f, afterBypass = 0.0f;
+
+    for (int start = 0; start < at (2.5); start += blockSize)
+    {
+        midi.clear();
+        const auto within = [&] (double seconds) { return at (seconds) >= start && at (seconds) < start + blockSize; };
+        if (within (0.1))
+            midi.addEvent (juce::MidiMessage::noteOn (1, 60, 0.8f), at (0.1) - start);
+        if (within (1.0))
+            midi.addEvent (juce::MidiMessage::noteOff (1, 60), at (1.0) - start);
+        if (within (bypassOn))
+            bypass->setValueNotifyingHost (1.0f);
+        if (within (bypassOff))
+            bypass->setValueNotifyingHost (0.0f);
+
+        plugin->processBlock (buffer, midi);
+        const float level = buffer.getMagnitude (0, 0, blockSize);
+
+        if (start >= at (0.2) && start + blockSize < at (bypassOn))
+            beforeBypass = juce::jmax (beforeBypass, level);
+        else if (start > at (bypassOn) && start + blockSize < at (bypassOff))
+            whileBypassed = juce::jmax (whileBypassed, level);
+        else if (start > at (2.0))
+            afterBypass = juce::jmax (afterBypass, level);
+    }
+
+    EXPECT_GT (beforeBypass, 0.01f);
+    EXPECT_EQ (whileBypassed, 0.0f);
+    EXPECT_LT (afterBypass, 1.0e-5f) << "the note released while bypassed still sounds";
+    plugin->releaseResources();
+}
+
+} // namespace bypassTests

@@ -36,6 +36,8 @@ struct Scene
     juce::String name;
     int voices;
     std::function<void (QUELMAAudioProcessor&)> setUp;
+    // Adds MIDI to each block (with its first sample index); the held chord when empty.
+    std::function<void (juce::int64, juce::MidiBuffer&)> addMidi = {};
 };
 
 std::vector<NoteEvent> heldChord (int voices)
@@ -59,6 +61,18 @@ void everythingOn (QUELMAAudioProcessor& p)
         setParameter (p, id, value);
 }
 
+// A player far busier than any real one: in every 512-sample block, 128 short notes, each struck and
+// released two samples later, every event at a sample of its own.
+void denseNotes (juce::int64 blockStart, juce::MidiBuffer& midi)
+{
+    for (int k = 0; k < 128; ++k)
+    {
+        const int note = 48 + (int) ((blockStart / 4 + k) % 24);
+        midi.addEvent (juce::MidiMessage::noteOn (1, note, 0.8f), 4 * k);
+        midi.addEvent (juce::MidiMessage::noteOff (1, note), 4 * k + 2);
+    }
+}
+
 // Seconds of CPU time to render a scene.
 double cpuSecondsFor (const Scene& scene, double seconds)
 {
@@ -78,7 +92,10 @@ double cpuSecondsFor (const Scene& scene, double seconds)
         cpuSeconds += threadCpuSeconds() - start;
     };
 
-    render (processor, heldChord (scene.voices), seconds, options);
+    if (scene.addMidi)
+        options.beforeBlock = scene.addMidi;
+
+    render (processor, scene.addMidi ? std::vector<NoteEvent>() : heldChord (scene.voices), seconds, options);
     return cpuSeconds;
 }
 
@@ -179,6 +196,8 @@ int main (int argc, char** argv)
         { "heaviest factory preset: " + presetName, 8,
           [heaviest] (QUELMAAudioProcessor& p) { applyPresetAsSynth (p, heaviest); } },
         { "unison 7, everything on, 8 notes", 8, everythingOn },
+        { "dense MIDI, 256 events a block (SYNTH)", 8,
+          [] (QUELMAAudioProcessor& p) { setParameter (p, "ENGINE_MODE", 0); }, denseNotes },
         { "sampler, 8 looping voices (SAMPLE)", 8,
           [sampleFile] (QUELMAAudioProcessor& p)
           {

@@ -159,6 +159,8 @@ int renderSampleVoice (SampleVoice& voice, const juce::AudioBuffer<float>& sampl
     return count;
 }
 
+constexpr double polyGainGlideSeconds = 0.01;
+
 float polyGainFor (int activeVoices) noexcept
 {
     return 1.0f / std::pow ((float) activeVoices, 0.35f);
@@ -168,7 +170,6 @@ float polyGainFor (int activeVoices) noexcept
 void OneShotSampler::prepare (double newSampleRate, int maximumBlockSize, int numChannels, const Settings& newSettings)
 {
     sampleRate = newSampleRate;
-    preparedBlockSize = juce::jmax (1, maximumBlockSize);
     settings = newSettings;
 
     // Each filter keeps its own coefficient object, sized here for a biquad, so that the audio
@@ -191,7 +192,7 @@ void OneShotSampler::prepare (double newSampleRate, int maximumBlockSize, int nu
     sampleLoopStartSmoother.setCurrentAndTargetValue (settings.loopStart);
     sampleEndSmoother.setCurrentAndTargetValue (settings.end);
 
-    sampleScratchBuffer.setSize (juce::jmax (1, numChannels), preparedBlockSize, false, true, false);
+    sampleScratchBuffer.setSize (juce::jmax (1, numChannels), juce::jmax (1, maximumBlockSize), false, true, false);
 }
 
 void OneShotSampler::stopVoices() noexcept
@@ -307,9 +308,10 @@ void OneShotSampler::setSamplePolyTarget (int activeVoices) noexcept
     if (target == samplePolyTarget)
         return;
 
-    // A new voice count glides its gain in over one prepared block, wherever the change falls.
+    // A new voice count glides its gain in over a fixed time, wherever the change falls, so that the
+    // level does not depend on how the host splits the audio into blocks.
     samplePolyTarget = target;
-    samplePolyRampLeft = juce::jmax (1, preparedBlockSize);
+    samplePolyRampLeft = juce::jmax (1, (int) std::lround (polyGainGlideSeconds * sampleRate));
     samplePolyStep = (target - samplePolyGain) / (float) samplePolyRampLeft;
 }
 

@@ -94,7 +94,6 @@ private:
 
     Settings settings;
     double sampleRate = 44100.0;
-    int preparedBlockSize = 512;
 
     std::shared_ptr<const OneShotData> audioOneShot;
     std::shared_ptr<const OneShotData> pendingOneShot;

@@ -10,12 +10,18 @@
 
 // The polyphonic synthesiser. JUCE's own voice stealing rebuilds its list of candidates on the heap
 // for every stolen note; this one makes the same choice from fixed storage, so that a note played
-// while every voice sounds allocates nothing on the audio thread. JUCE splits each block at its
-// MIDI events; between two events the sounding voices are rendered together, side by side in SIMD lanes.
+// while every voice sounds allocates nothing on the audio thread. Each block is split at every MIDI
+// event's own sample; between two events the sounding voices are rendered together, side by side in
+// SIMD lanes.
 class QuelmaSynthesiser final : public juce::Synthesiser
 {
 public:
     static constexpr int maxStealableVoices = 32;
+
+    // JUCE handles an event less than 32 samples after the previous one at that earlier event's
+    // sample; a chord strummed a few samples apart would then start early, and by how much would
+    // depend on where the host's blocks begin.
+    QuelmaSynthesiser() { setMinimumRenderingSubdivisionSize (1, true); }
 
 protected:
     void renderVoices (juce::AudioBuffer<float>& buffer, int startSample, int numSamples) override

@@ -60,62 +60,94 @@ std::unique_ptr<QUELMAAudioProcessor> makeProcessor (const ModeCase& c, const Te
     return processor;
 }
 
-// Notes off the block grid and apart by more than the synthesiser's 32-sample minimum sub-block.
-const std::vector<NoteEvent> phrase{
-    { 0.0103, 60, 0.8f }, { 0.0311, 64, 0.6f }, { 0.1207, 60, 0.0f }, { 0.1599, 67, 0.9f },
-    { 0.2003, 64, 0.0f }, { 0.2411, 72, 0.7f }, { 0.3101, 67, 0.0f }, { 0.3377, 72, 0.0f },
+struct Phrase
+{
+    const char* name;
+    std::vector<NoteEvent> notes;
+};
+
+const Phrase phrases[]{
+    // Notes off the block grid, apart by more than 32 samples.
+    { "phrase",
+      { { 0.0103, 60, 0.8f },
+        { 0.0311, 64, 0.6f },
+        { 0.1207, 60, 0.0f },
+        { 0.1599, 67, 0.9f },
+        { 0.2003, 64, 0.0f },
+        { 0.2411, 72, 0.7f },
+        { 0.3101, 67, 0.0f },
+        { 0.3377, 72, 0.0f } } },
+    // A chord struck and released 0.2 ms (about ten samples) apart: each note at its own sample.
+    { "close chord",
+      { { 0.0503, 60, 0.8f },
+        { 0.0505, 64, 0.7f },
+        { 0.0507, 67, 0.6f },
+        { 0.1003, 72, 0.9f },
+        { 0.2503, 60, 0.0f },
+        { 0.2505, 64, 0.0f },
+        { 0.2507, 67, 0.0f } } },
+};
+
+// The block sizes a host renders in, and what it prepared for (0: the same size).
+struct Blocks
+{
+    int size, prepared;
 };
 } // namespace
 
-// A host may split a render into blocks of any size: the sound must not change with it.
+// A host may split a render into blocks of any size, and prepare for any size: the sound must not
+// change with either.
 TEST (NotePositions, TheOutputDoesNotDependOnTheBlockSize)
 {
     TemporaryFolder folder;
 
     for (const auto& c : modeCases)
-    {
-        SCOPED_TRACE (c.name);
-
-        const auto renderAt = [&] (int blockSize)
+        for (const auto& phrase : phrases)
         {
-            auto processor = makeProcessor (c, folder);
-            // A synth voice is freed at the end of the block in which its release ends, so its next
-            // note's random drift and LFO phase would depend on the block size: no voice ends here.
-            EXPECT_TRUE (setParameter (*processor, "A_RELEASE", 1.0f));
-            RenderOptions options;
-            options.sampleRate = rate;
-            options.blockSize = blockSize;
-            options.preparedBlockSize = 2048;
-            return render (*processor, phrase, 0.5, options);
-        };
+            SCOPED_TRACE (juce::String (c.name) + ", " + phrase.name);
 
-        const auto reference = renderAt (2048);
-        ASSERT_GT (rms (reference, 0), 0.01f);
+            const auto renderAt = [&] (Blocks blocks)
+            {
+                auto processor = makeProcessor (c, folder);
+                // A synth voice is freed at the end of the block in which its release ends, so its next
+                // note's random drift and LFO phase would depend on the block size: no voice ends here.
+                EXPECT_TRUE (setParameter (*processor, "A_RELEASE", 1.0f));
+                RenderOptions options;
+                options.sampleRate = rate;
+                options.blockSize = blocks.size;
+                options.preparedBlockSize = blocks.prepared;
+                return render (*processor, phrase.notes, 0.5, options);
+            };
 
-        for (const int blockSize : { 32, 128, 512 })
-        {
-            const auto output = renderAt (blockSize);
-            float largest = 0.0f;
-            int where = -1, firstOff = -1;
+            const auto reference = renderAt ({ 2048, 2048 });
+            ASSERT_GT (rms (reference, 0), 0.01f);
 
-            for (int channel = 0; channel < 2; ++channel)
-                for (int i = 0; i < output.getNumSamples(); ++i)
-                {
-                    const float difference =
-                        std::abs (output.getSample (channel, i) - reference.getSample (channel, i));
-                    if (difference >= 1.0e-5f && (firstOff < 0 || i < firstOff))
-                        firstOff = i;
-                    if (difference > largest)
+            for (const auto blocks : { Blocks{ 1, 0 }, Blocks{ 7, 0 }, Blocks{ 32, 2048 }, Blocks{ 64, 0 },
+                                       Blocks{ 128, 2048 }, Blocks{ 512, 0 }, Blocks{ 4096, 0 } })
+            {
+                const auto output = renderAt (blocks);
+                float largest = 0.0f;
+                int where = -1, firstOff = -1;
+
+                for (int channel = 0; channel < 2; ++channel)
+                    for (int i = 0; i < output.getNumSamples(); ++i)
                     {
-                        largest = difference;
-                        where = i;
+                        const float difference =
+                            std::abs (output.getSample (channel, i) - reference.getSample (channel, i));
+                        if (difference >= 1.0e-5f && (firstOff < 0 || i < firstOff))
+                            firstOff = i;
+                        if (difference > largest)
+                        {
+                            largest = difference;
+                            where = i;
+                        }
                     }
-                }
 
-            EXPECT_LT (largest, 1.0e-5f) << "block size " << blockSize << ", largest at sample " << where
-                                         << ", first at " << firstOff;
+                EXPECT_LT (largest, 1.0e-5f) << "block size " << blocks.size << " prepared for "
+                                             << (blocks.prepared > 0 ? blocks.prepared : blocks.size)
+                                             << ", largest at sample " << where << ", first at " << firstOff;
+            }
         }
-    }
 }
 
 TEST (NotePositions, ANoteSoundsFromItsOwnSample)

@@ -245,21 +245,31 @@ TEST_F (SamplerTest, ANinthNoteStealsTheOldestReleasingVoiceElseTheOldest)
     }
 }
 
-TEST_F (SamplerTest, VoicesShareTheLevelByThePolyGainLawRampedOverOneBlock)
+TEST_F (SamplerTest, VoicesShareTheLevelByThePolyGainLawGlidingOverTenMilliseconds)
 {
     load (levelSteps ({ 0.4f }, sampleAt (1.0)));
 
     const auto one = play ({ { 0.0, 60, 1.0f } }, 0.1);
-    const auto two = play ({ { 0.0, 60, 1.0f }, { 0.0, 64, 1.0f } }, 0.1);
-
     const float twoVoiceGain = 1.0f / std::pow (2.0f, 0.35f); // about 0.785
     EXPECT_NEAR (one.getSample (0, 2000), 0.4f, 0.002f);
-    EXPECT_NEAR (two.getSample (0, 2000), 2.0f * 0.4f * twoVoiceGain, 0.002f);
 
-    // The first block glides from the gain of one voice (1) to the gain of two.
-    const auto expectedAt = [&] (int i) { return 0.8f * (1.0f + (twoVoiceGain - 1.0f) * (float) (i + 1) / 512.0f); };
-    EXPECT_NEAR (two.getSample (0, 300), expectedAt (300), 0.003f);
-    EXPECT_NEAR (two.getSample (0, 500), expectedAt (500), 0.003f);
+    // The gain glides from that of one voice (1) to that of two over 480 samples, whatever the
+    // blocks the host renders in or prepared for.
+    const auto expectedAt = [&] (int i)
+    { return 0.8f * (1.0f + (twoVoiceGain - 1.0f) * (float) juce::jmin (i + 1, 480) / 480.0f); };
+
+    for (const int blockSize : { 1, 64, 512, 4096 })
+    {
+        SCOPED_TRACE (blockSize);
+        processor = makeDrySampler(); // the gain starts from that of one voice again
+        load (levelSteps ({ 0.4f }, sampleAt (1.0)));
+        RenderOptions options;
+        options.blockSize = blockSize;
+        const auto two = play ({ { 0.0, 60, 1.0f }, { 0.0, 64, 1.0f } }, 0.1, options);
+
+        for (const int i : { 250, 300, 470, 500, 2000 }) // past the 4 ms fade-in of a voice's start
+            EXPECT_NEAR (two.getSample (0, i), expectedAt (i), 0.003f) << "at " << i;
+    }
 }
 
 TEST_F (SamplerTest, TheFilterFollowsTypeCutoffAndResonance)

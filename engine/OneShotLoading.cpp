@@ -177,7 +177,8 @@ std::shared_ptr<OneShotData> readWholeFile (juce::AudioFormatManager& formats, c
         audio = decodeInChunks (*reader, *stream, channels, frames);
     }
 
-    if (audio == nullptr)
+    // A file that decodes to fewer frames than a note can play is refused, not loaded silent.
+    if (audio == nullptr || audio->getNumSamples() < OneShotData::minPlayableFrames)
         return {};
 
     for (int c = 0; c < channels; ++c)

@@ -287,7 +287,7 @@ void OneShotSampler::takePendingOneShot() noexcept
 
 bool OneShotSampler::hasPlayableOneShot() const noexcept
 {
-    return audioOneShot != nullptr && audioOneShot->buffer.getNumSamples() >= 2;
+    return audioOneShot != nullptr && audioOneShot->buffer.getNumSamples() >= OneShotData::minPlayableFrames;
 }
 
 void OneShotSampler::beginBlock (const Settings& blockSettings) noexcept

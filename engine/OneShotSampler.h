@@ -10,6 +10,9 @@
 // A loaded one-shot sample; never changed after it is handed over.
 struct OneShotData
 {
+    // The sampler reads between neighbouring frames, so a shorter sample could never sound.
+    static constexpr int minPlayableFrames = 2;
+
     juce::AudioBuffer<float> buffer;
     double sampleRate = 44100.0;
 };

@@ -202,6 +202,14 @@ TEST (OneShotLoading, RefusedFilesLeaveTheLoadedSampleAsItWas)
         writeBytes (hugeFlac, bytes);
     }
 
+    // One frame decodes, but the sampler needs two to play anything.
+    juce::Array<juce::File> oneFrame;
+    for (const auto* extension : { ".wav", ".flac", ".aiff" })
+    {
+        oneFrame.add (folder.file (juce::String ("one-frame") + extension));
+        ASSERT_TRUE (writeSampleFile (oneFrame.getLast(), sineWave (2, 1, 441.0, 44100.0, 0.5f), 44100.0));
+    }
+
     const auto fifo = folder.file ("pipe.wav");
     ASSERT_EQ (mkfifo (fifo.getFullPathName().toRawUTF8(), 0600), 0);
 
@@ -213,6 +221,9 @@ TEST (OneShotLoading, RefusedFilesLeaveTheLoadedSampleAsItWas)
                                 manyChannels,
                                 manyChannelsExtensible,
                                 hugeFlac,
+                                oneFrame[0],
+                                oneFrame[1],
+                                oneFrame[2],
                                 fifo,
                                 folder.file ("missing.wav"),
                                 folder.get(),
@@ -229,6 +240,11 @@ TEST (OneShotLoading, RefusedFilesLeaveTheLoadedSampleAsItWas)
         expectUnchanged (processor, before);
         EXPECT_EQ (processor.getOneShotSampler().getPendingSample(), before.display);
     }
+
+    // The shortest sample that can sound still loads.
+    const auto twoFrames = folder.file ("two-frames.wav");
+    ASSERT_TRUE (writeSampleFile (twoFrames, sineWave (1, 2, 441.0, 44100.0, 0.5f), 44100.0));
+    EXPECT_TRUE (processor.loadOneShot (twoFrames));
 }
 
 TEST (OneShotLoading, AnUncompressedHeaderClaimingMoreThanTheFileHoldsGivesTheFramesPresent)
@@ -362,6 +378,14 @@ TEST (OneShotLoading, StoredPathsMustNameARegularFileByAnAbsolutePath)
     TemporaryFolder folder;
     const auto file = folder.file ("snare.wav");
     ASSERT_TRUE (writeSampleFile (file, levelSteps ({ 0.5f }, 100), 44100.0));
+    // One frame decodes, but the sampler needs two to play anything.
+    juce::Array<juce::File> oneFrame;
+    for (const auto* extension : { ".wav", ".flac", ".aiff" })
+    {
+        oneFrame.add (folder.file (juce::String ("one-frame") + extension));
+        ASSERT_TRUE (writeSampleFile (oneFrame.getLast(), sineWave (2, 1, 441.0, 44100.0, 0.5f), 44100.0));
+    }
+
     const auto fifo = folder.file ("pipe.wav");
     ASSERT_EQ (mkfifo (fifo.getFullPathName().toRawUTF8(), 0600), 0);
 

@@ -89,8 +89,7 @@ void QUELMAAudioProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffe
     renderBlock (buffer, midiMessages, true);
 }
 
-void QUELMAAudioProcessor::renderBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midiMessages,
-                                        bool bypassed)
+void QUELMAAudioProcessor::renderBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midiMessages, bool bypassed)
 {
     juce::ScopedNoDenormals noDenormals;
 

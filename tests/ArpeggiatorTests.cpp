@@ -346,9 +346,22 @@ TEST (Arpeggiator, AStepUnderWayKeepsItsShareWhenTheTempoOrSampleRateChanges)
 
     const Case cases[]{
         // 1/16 steps of 6000 samples; halving the tempo with 3440 of them left leaves 6880, not 3440.
-        { "120 to 60 BPM", 48000.0, 120.0, 4, 2560, 48000.0, 60.0, { 0.0, 9440.0 / 48000, 21440.0 / 48000, 33440.0 / 48000 } },
+        { "120 to 60 BPM",
+          48000.0,
+          120.0,
+          4,
+          2560,
+          48000.0,
+          60.0,
+          { 0.0, 9440.0 / 48000, 21440.0 / 48000, 33440.0 / 48000 } },
         // 1/8 steps of 1.5 s at 20 BPM; at 400 BPM the third of a step left becomes 0.025 s, then 75 ms steps.
-        { "20 to 400 BPM", 48000.0, 20.0, 3, 96256, 48000.0, 400.0,
+        { "20 to 400 BPM",
+          48000.0,
+          20.0,
+          3,
+          96256,
+          48000.0,
+          400.0,
           { 0.0, 1.5, std::ceil (96256 + 47744 * 0.05) / 48000, std::ceil (96256 + 47744 * 0.05 + 3600) / 48000 } },
         // 1/4 steps of half a second, re-prepared from 192 kHz to 48 kHz in the middle of one.
         { "192 to 48 kHz", 192000.0, 120.0, 2, 48128, 48000.0, 120.0, { 0.0, 0.5, 1.0, 1.5 } },
@@ -783,12 +796,13 @@ TEST (Arpeggiator, SwitchingItLeavesNoSampleNoteSounding)
                 setParameter (*processor, "ARP_ON", c.switchOn ? 1.0f : 0.0f);
         };
 
-        const auto out = render (*processor, { { keyDown, 60, 0.8f }, { keyUp, 60, 0.0f }, { 2.5, 48, 0.8f } },
-                                 3.0, options);
+        const auto out =
+            render (*processor, { { keyDown, 60, 0.8f }, { keyUp, 60, 0.0f }, { 2.5, 48, 0.8f } }, 3.0, options);
 
         const auto at = [] (double seconds) { return (int) (seconds * rate); };
         EXPECT_GT (rms (out, 0, at (switchAt - 0.2), at (0.1)), 0.05f); // it sounded before the switch
-        EXPECT_EQ (peak (out, 0, at (keyUp + 0.5), at (2.5 - keyUp - 0.5)), 0.0f) << "a note sounds after its key went up";
+        EXPECT_EQ (peak (out, 0, at (keyUp + 0.5), at (2.5 - keyUp - 0.5)), 0.0f)
+            << "a note sounds after its key went up";
         EXPECT_GT (rms (out, 0, at (2.6), at (0.2)), 0.05f); // and the instrument plays on
     }
 }

@@ -119,6 +119,24 @@ struct TestPlayHead final : public juce::AudioPlayHead
         return info;
     }
 };
+
+// A dry synth arpeggiating at a division, on a host transport whose tempo a test may change.
+struct ArpeggioOnTransport
+{
+    ArpeggioOnTransport (std::optional<double> bpm, int division, double sampleRate)
+    {
+        playHead.bpm = bpm;
+        processor->setPlayHead (&playHead);
+        setParameter (*processor, "ARP_ON", 1.0f);
+        setParameter (*processor, "ARP_RATE", (float) division);
+        processor->prepareToPlay (sampleRate, 512);
+    }
+
+    ~ArpeggioOnTransport() { processor->setPlayHead (nullptr); }
+
+    TestPlayHead playHead;
+    std::unique_ptr<QUELMAAudioProcessor> processor = makeDrySynth();
+};
 } // namespace
 
 TEST (Arpeggiator, PlaysEachModeInItsOrderOverOneToThreeOctaves)
@@ -300,13 +318,8 @@ TEST (Arpeggiator, StepLengthFollowsTheHostTempoThroughProcessBlock)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (juce::String (c.hostTempo.value_or (-1.0)) + " BPM at " + juce::String (c.sampleRate));
-        auto processor = makeDrySynth();
-        TestPlayHead playHead;
-        playHead.bpm = c.hostTempo;
-        processor->setPlayHead (&playHead);
-        setParameter (*processor, "ARP_ON", 1.0f);
-        setParameter (*processor, "ARP_RATE", (float) c.rate);
-        processor->prepareToPlay (c.sampleRate, 512);
+        ArpeggioOnTransport arpeggio (c.hostTempo, c.rate, c.sampleRate);
+        auto& processor = arpeggio.processor;
 
         std::vector<juce::int64> times;
         juce::AudioBuffer<float> buffer (2, 512);
@@ -325,8 +338,6 @@ TEST (Arpeggiator, StepLengthFollowsTheHostTempoThroughProcessBlock)
 
         for (size_t k = 0; k < times.size(); ++k)
             EXPECT_EQ (times[k], 100 + (juce::int64) std::ceil (k * c.expectedStep - 1.0e-9)) << "step " << k;
-
-        processor->setPlayHead (nullptr);
     }
 }
 
@@ -370,13 +381,8 @@ TEST (Arpeggiator, AStepUnderWayKeepsItsShareWhenTheTempoOrSampleRateChanges)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.name);
-        auto processor = makeDrySynth();
-        TestPlayHead playHead;
-        playHead.bpm = c.bpm;
-        processor->setPlayHead (&playHead);
-        setParameter (*processor, "ARP_ON", 1.0f);
-        setParameter (*processor, "ARP_RATE", (float) c.division);
-        processor->prepareToPlay (c.rate, 512);
+        ArpeggioOnTransport arpeggio (c.bpm, c.division, c.rate);
+        auto& processor = arpeggio.processor;
 
         std::vector<double> times;
         juce::AudioBuffer<float> buffer (2, 512);
@@ -390,7 +396,7 @@ TEST (Arpeggiator, AStepUnderWayKeepsItsShareWhenTheTempoOrSampleRateChanges)
                 segmentStart += (double) start / rate;
                 start = 0;
                 rate = c.newRate;
-                playHead.bpm = c.newBpm;
+                arpeggio.playHead.bpm = c.newBpm;
                 if (c.newRate != c.rate)
                     processor->prepareToPlay (c.newRate, 512);
             }
@@ -410,8 +416,6 @@ TEST (Arpeggiator, AStepUnderWayKeepsItsShareWhenTheTempoOrSampleRateChanges)
         ASSERT_EQ (times.size(), c.expectedSeconds.size());
         for (size_t k = 0; k < times.size(); ++k)
             EXPECT_NEAR (times[k], c.expectedSeconds[k], 1.0e-9) << "step " << k;
-
-        processor->setPlayHead (nullptr);
     }
 }
 

@@ -137,6 +137,31 @@ public:
     int numChannels;
 };
 
+// A rig's scene as data: its rig, patch, notes and the changes made before each block.
+struct VoiceScene
+{
+    double sampleRate = 48000.0;
+    int preparedBlockSize = 512;
+    int numVoices = 1;
+    int renderBlockSize = 0; // the prepared size when 0
+    int length = 2048;
+    VoicePatch patch;
+    std::vector<VoiceRig::Event> events;
+    std::function<void (VoicePatch&, int blockStart)> beforeBlock;
+
+    juce::AudioBuffer<float> render() const
+    {
+        VoiceRig rig (sampleRate, preparedBlockSize, numVoices);
+        rig.patch = patch;
+        return rig.render (length, events, renderBlockSize,
+                           [&] (int start)
+                           {
+                               if (beforeBlock)
+                                   beforeBlock (rig.patch, start);
+                           });
+    }
+};
+
 // Times, in samples, at which a channel crosses zero rising (linearly interpolated).
 inline std::vector<double> risingCrossings (const juce::AudioBuffer<float>& buffer, int channel, int start, int length)
 {

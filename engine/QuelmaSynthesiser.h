@@ -12,7 +12,7 @@
 // for every stolen note; this one makes the same choice from fixed storage, so that a note played
 // while every voice sounds allocates nothing on the audio thread. JUCE splits each block at its
 // MIDI events; between two events the sounding voices are rendered together, side by side in SIMD lanes.
-class QuelmaSynthesiser final : public juce::Synthesiser
+class QuelmaSynthesiser : public juce::Synthesiser
 {
 public:
     static constexpr int maxStealableVoices = 32;

@@ -256,9 +256,9 @@ struct Scene
     VoiceScene (*synthesiserScene)();         // notes through the synthesiser, or
     juce::AudioBuffer<float> (*monoRender)(); // the voice's own mono calls, which no synthesiser renders
 
-    juce::AudioBuffer<float> render() const
+    juce::AudioBuffer<float> render (VoiceRendering rendering = VoiceRendering::lanes) const
     {
-        return synthesiserScene != nullptr ? synthesiserScene().render() : monoRender();
+        return synthesiserScene != nullptr ? synthesiserScene().render (rendering) : monoRender();
     }
 };
 

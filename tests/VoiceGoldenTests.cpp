@@ -1,6 +1,6 @@
 // Pins stretches of the voice's output for a few patches, so that a change meant only to make the
-// voice faster is proven to keep its sound. The values came from the plain per-sample voice; the
-// disabled test below prints them again.
+// voice faster is proven to keep its sound. The values came from the plain per-sample voice, the voices
+// rendered one at a time; the disabled test below prints them again.
 
 #include "TestSupport.h"
 #include "VoiceGoldenScenes.h"
@@ -52,12 +52,13 @@ TEST (VoiceGolden, OutputMatchesThePinnedSamples)
     }
 }
 
-// Prints the values of VoiceGoldenValues.inc (run with --gtest_also_run_disabled_tests).
+// Prints the values of VoiceGoldenValues.inc (run with --gtest_also_run_disabled_tests), from the
+// voices rendered one at a time.
 TEST (VoiceGolden, DISABLED_PrintPinnedSamples)
 {
     for (const auto& scene : golden::scenes)
     {
-        const auto out = scene.render();
+        const auto out = scene.render (VoiceRendering::oneAtATime);
         std::printf ("    // %s\n    {\n", scene.name);
         for (int c = 0; c < 2; ++c)
         {

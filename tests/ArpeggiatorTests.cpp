@@ -56,6 +56,7 @@ public:
         {
             juce::MidiBuffer midi;
             midi.swapWith (input);
+            expectWithinBlock (midi, blockSize);
             processor.processArpeggiator (midi, blockSize);
 
             for (const auto metadata : midi)

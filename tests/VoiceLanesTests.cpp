@@ -1,7 +1,7 @@
 // The voices rendered side by side in SIMD lanes against the same voices rendered one at a time through
 // JUCE's own synthesiser, the plain render the lanes replaced: the golden scenes and a long scene of
 // many notes with steals. Sample for sample just after each event; over seconds the lanes' float
-// pitch drifts by a few thousandths of a cent, so there the level and the pitch are compared.
+// pitch drifts a little, so there the level and the pitch are compared.
 
 #include "VoiceGoldenScenes.h"
 
@@ -22,7 +22,8 @@ constexpr double levelToleranceDb = 0.01, pitchToleranceCents = 0.01;
 constexpr float audibleRms = 1.0e-3f;
 
 // Sixty notes of random keys, velocities and lengths over six seconds on the instrument's eight
-// voices, many more held at once than there are voices, so that voices are stolen throughout.
+// voices, with more keys held at once than there are voices and releases ringing on, so that voices
+// are stolen throughout.
 VoiceScene manyNotesWithSteals()
 {
     VoiceScene scene;
@@ -55,7 +56,7 @@ VoiceScene manyNotesWithSteals()
 // The most keys held at once.
 int mostHeld (std::vector<VoiceRig::Event> events)
 {
-    std::stable_sort (events.begin(), events.end(), [] (auto& a, auto& b) { return a.sample < b.sample; });
+    std::stable_sort (events.begin(), events.end(), [] (const auto& a, const auto& b) { return a.sample < b.sample; });
     int held = 0, most = 0;
     for (const auto& e : events)
         most = std::max (most, held += e.velocity > 0 ? 1 : -1);

@@ -56,13 +56,13 @@ TEST (VoiceRig, PlaysEachNoteFromItsSampleAndEndsItAtItsNoteOff)
             EXPECT_EQ (out.getMagnitude (0, 0, noteOn), 0.0f);
             EXPECT_GT (out.getMagnitude (0, noteOn, 48), 0.0f) << "sounding within its first millisecond";
             EXPECT_GT (out.getMagnitude (0, noteOff - 480, 480), 0.1f);
-            // The 10 ms release falls to -80 dB in well under 30 ms.
+            // The 10 ms release has died away 30 ms after the note-off.
             EXPECT_LT (out.getMagnitude (0, noteOff + 1440, length - noteOff - 1440), 1.0e-4f);
             EXPECT_FALSE (rig.voice().isVoiceActive());
         }
 }
 
-TEST (VoiceRig, AndEachEventAtItsOwnSampleHoweverCloseTheyFollow)
+TEST (VoiceRig, TakesEachEventAtItsOwnSampleHoweverCloseTheyFollow)
 {
     // Notes of noise alone, which sounds from a note's first sample whatever the note, 5 and 8 samples
     // after the first: each changes the sound exactly as long after the first note's onset as it

@@ -13,7 +13,7 @@
 // while every voice sounds allocates nothing on the audio thread. Each block is split at every MIDI
 // event's own sample; between two events the sounding voices are rendered together, side by side in
 // SIMD lanes.
-class QuelmaSynthesiser final : public juce::Synthesiser
+class QuelmaSynthesiser : public juce::Synthesiser
 {
 public:
     static constexpr int maxStealableVoices = 32;

@@ -56,6 +56,7 @@ public:
         {
             juce::MidiBuffer midi;
             midi.swapWith (input);
+            expectWithinBlock (midi, blockSize);
             processor.processArpeggiator (midi, blockSize);
 
             for (const auto metadata : midi)
@@ -601,7 +602,8 @@ TEST (MidiStages, AllocateNothingWithTheArpeggiatorMonoPathAndControllerMapActiv
             notes.push_back ({ i * 0.1 + 0.35, 40 + (i * 7) % 48, 0.0f });
         }
 
-        const auto out = render (*processor, notes, 4.0, options);
+        // Long enough for the last note-off (4.25 s), short of the next learning at block 375.
+        const auto out = render (*processor, notes, 4.3, options);
         EXPECT_EQ (allocations, 0);
         EXPECT_TRUE (allFinite (out));
         EXPECT_GT (processor->getArpeggiator().getStepIndex(), 50);

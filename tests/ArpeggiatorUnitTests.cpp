@@ -38,6 +38,7 @@ struct UnitDriver
             juce::MidiBuffer midi;
             if (b == 0)
                 midi.swapWith (input);
+            expectWithinBlock (midi, blockSize);
             arp.processArpeggiator (midi, blockSize, settings);
 
             for (const auto metadata : midi)

@@ -208,8 +208,9 @@ TEST (BlockProcessing, NoAllocationsWhileNotesPlayUnderRandomAutomation)
     processor->setPlayHead (&playHead);
 
     juce::Random random (1234);
+    // A note every 50 ms, each released within the 5.4 s rendered.
     std::vector<NoteEvent> notes;
-    for (int i = 0; i < 200; ++i)
+    for (int i = 0; i < 100; ++i)
     {
         const double t = i * 0.05;
         notes.push_back ({ t, 36 + random.nextInt (48), 0.2f + 0.8f * random.nextFloat() });

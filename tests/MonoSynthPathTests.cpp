@@ -51,6 +51,8 @@ struct MonoRig
             path.renderMonoSynth (out, position, end - position);
         }
 
+        EXPECT_TRUE (next == midi.cend())
+            << "an event at sample " << (*next).samplePosition << " lies past the " << numBlocks << " blocks played";
         return out;
     }
 

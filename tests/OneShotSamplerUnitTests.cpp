@@ -45,6 +45,7 @@ struct SamplerRig
     // One block with a message at a sample position, rendered up to it, taken, and rendered on.
     const juce::AudioBuffer<float>& block (const juce::MidiMessage* message = nullptr, int position = 0)
     {
+        EXPECT_TRUE (position >= 0 && position < blockSize) << "an event at " << position << " lies outside the block";
         output.clear();
         sampler.beginBlock (settings);
         sampler.renderOneShot (output, 0, position);

@@ -41,6 +41,13 @@ std::function<void (const std::function<void()>&)> countAllocationsInto (long lo
     };
 }
 
+void expectWithinBlock (const juce::MidiBuffer& midi, int blockSize)
+{
+    for (const auto metadata : midi)
+        EXPECT_TRUE (metadata.samplePosition >= 0 && metadata.samplePosition < blockSize)
+            << "an event at " << metadata.samplePosition << " lies outside the block of " << blockSize << " samples";
+}
+
 TemporaryFolder::TemporaryFolder()
     : folder (juce::File::getSpecialLocation (juce::File::tempDirectory)
                   // ctest runs test processes in parallel: a name of their own, not the first free one

@@ -38,6 +38,10 @@ private:
 // For RenderOptions::aroundProcessBlock: adds the allocations each processBlock makes to total.
 std::function<void (const std::function<void()>&)> countAllocationsInto (long long& total);
 
+// Fails the running test for each event of a block's MIDI that lies outside the block, where the stage
+// it is handed to would not take it at its sample.
+void expectWithinBlock (const juce::MidiBuffer& midi, int blockSize);
+
 // A fresh temporary folder, deleted with the object.
 class TemporaryFolder
 {

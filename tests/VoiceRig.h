@@ -7,9 +7,12 @@
 #include "engine/QuelmaSynthesiser.h"
 #include "engine/QuelmaVoice.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace quelma::test
@@ -65,7 +68,64 @@ struct VoicePatch
     }
 };
 
-// Polyphonic voices inside their own synthesiser, rendered block by block.
+// How a rig renders its voices: side by side in the instrument's SIMD lanes, or one voice at a time
+// through JUCE's own synthesiser, the plain render the lanes replaced.
+enum class VoiceRendering
+{
+    lanes,
+    oneAtATime
+};
+
+// What a synthesiser did with each note event it was handed: the sample it had rendered up to when it
+// took the event, and whether a voice then held the key.
+struct NoteDeliveries
+{
+    struct Delivery
+    {
+        int sample;
+        int note;
+        int velocity; // 0 for a note-off
+        bool keyHeld;
+    };
+
+    std::vector<Delivery> taken;
+    int renderedTo = 0;
+};
+
+// A synthesiser that records the note events it takes, so that a rig can prove it played what it named.
+template <typename Synthesiser> class RecordingSynthesiser final : public Synthesiser
+{
+public:
+    NoteDeliveries deliveries;
+
+protected:
+    using Synthesiser::renderVoices;
+
+    void renderVoices (juce::AudioBuffer<float>& buffer, int startSample, int numSamples) override
+    {
+        Synthesiser::renderVoices (buffer, startSample, numSamples);
+        deliveries.renderedTo = startSample + numSamples;
+    }
+
+    void handleMidiEvent (const juce::MidiMessage& message) override
+    {
+        Synthesiser::handleMidiEvent (message);
+        if (! message.isNoteOnOrOff())
+            return;
+
+        const int note = message.getNoteNumber();
+        bool held = false;
+        for (int i = 0; i < this->getNumVoices(); ++i)
+            held = held || (this->getVoice (i)->getCurrentlyPlayingNote() == note && this->getVoice (i)->isKeyDown());
+
+        deliveries.taken.push_back (
+            { deliveries.renderedTo, note, message.isNoteOn() ? (int) message.getVelocity() : 0, held });
+    }
+};
+
+// Polyphonic voices inside their own synthesiser, rendered block by block into one buffer. Each event
+// goes to the synthesiser at its sample in that buffer, where the synthesiser reads it; a render whose
+// events were not all taken at their samples, or whose notes did not all start, fails the test.
 class VoiceRig
 {
 public:
@@ -76,14 +136,22 @@ public:
         int velocity; // MIDI velocity byte; 0 is a note-off with tail
     };
 
-    explicit VoiceRig (double rate = 48000.0, int preparedBlockSize = 512, int numVoices = 1, int channels = 2)
+    explicit VoiceRig (double rate = 48000.0, int preparedBlockSize = 512, int numVoices = 1, int channels = 2,
+                       VoiceRendering rendering = VoiceRendering::lanes)
         : sampleRate (rate), blockSize (preparedBlockSize), numChannels (channels)
     {
+        if (rendering == VoiceRendering::lanes)
+            synthesiser = makeRecording<QuelmaSynthesiser>();
+        else
+            synthesiser = makeRecording<juce::Synthesiser>();
+
         for (int i = 0; i < numVoices; ++i)
-            synth.addVoice (new QuelmaVoice());
-        synth.addSound (new QuelmaSound());
-        synth.setCurrentPlaybackSampleRate (rate);
-        synth.setNoteStealingEnabled (true);
+            synth().addVoice (new QuelmaVoice());
+        synth().addSound (new QuelmaSound());
+        synth().setCurrentPlaybackSampleRate (rate);
+        synth().setNoteStealingEnabled (true);
+        // Every event at its own sample, however close it follows the one before.
+        synth().setMinimumRenderingSubdivisionSize (1, true);
 
         for (int i = 0; i < numVoices; ++i)
         {
@@ -92,7 +160,8 @@ public:
         }
     }
 
-    QuelmaVoice& voice (int index = 0) { return *static_cast<QuelmaVoice*> (synth.getVoice (index)); }
+    juce::Synthesiser& synth() { return *synthesiser; }
+    QuelmaVoice& voice (int index = 0) { return *static_cast<QuelmaVoice*> (synth().getVoice (index)); }
 
     // Renders numSamples in blocks of renderBlockSize (the prepared size when 0), pushing the patch
     // before each block; beforeBlock may change it.
@@ -103,38 +172,102 @@ public:
         juce::AudioBuffer<float> output (numChannels, numSamples);
         output.clear();
         juce::MidiBuffer midi;
+        midi.ensureSize (events.size() * 8 + 64);
+        deliveries->taken.clear();
+        deliveries->taken.reserve (events.size());
 
         for (int start = 0; start < numSamples; start += step)
         {
             const int length = std::min (step, numSamples - start);
             midi.clear();
+            // The synthesiser renders the buffer from start on and reads the events at their places in it.
             for (const auto& e : events)
                 if (e.sample >= start && e.sample < start + length)
                     midi.addEvent (e.velocity > 0 ? juce::MidiMessage::noteOn (1, e.note, (juce::uint8) e.velocity)
                                                   : juce::MidiMessage::noteOff (1, e.note),
-                                   e.sample - start);
+                                   e.sample);
 
             if (beforeBlock)
                 beforeBlock (start);
 
             ScopedAllocationCounter counter;
 
-            for (int i = 0; i < synth.getNumVoices(); ++i)
+            for (int i = 0; i < synth().getNumVoices(); ++i)
                 patch.applyTo (voice (i));
 
-            synth.renderNextBlock (output, midi, start, length);
+            deliveries->renderedTo = start;
+            synth().renderNextBlock (output, midi, start, length);
             allocations += counter.count();
         }
 
+        expectDelivered (events);
         return output;
     }
 
     VoicePatch patch;
-    QuelmaSynthesiser synth;
     long long allocations = 0; // made while parameters were pushed and blocks rendered
     double sampleRate;
     int blockSize;
     int numChannels;
+
+private:
+    template <typename Synthesiser> std::unique_ptr<juce::Synthesiser> makeRecording()
+    {
+        auto recording = std::make_unique<RecordingSynthesiser<Synthesiser>>();
+        deliveries = &recording->deliveries;
+        return recording;
+    }
+
+    // Every event taken once, in order, at its own sample; each note-on left its key held by a voice
+    // and each note-off left none holding it.
+    void expectDelivered (std::vector<Event> events) const
+    {
+        std::stable_sort (events.begin(), events.end(),
+                          [] (const Event& a, const Event& b) { return a.sample < b.sample; });
+        const auto& taken = deliveries->taken;
+        EXPECT_EQ (taken.size(), events.size())
+            << "the synthesiser took " << taken.size() << " of the " << events.size() << " note events the scene names";
+
+        for (size_t i = 0; i < std::min (taken.size(), events.size()); ++i)
+        {
+            const auto& e = events[i];
+            const auto& t = taken[i];
+            const bool on = e.velocity > 0;
+            EXPECT_TRUE (t.sample == e.sample && t.note == e.note && t.velocity == e.velocity && t.keyHeld == on)
+                << "note " << (on ? "on " : "off ") << e.note << " (velocity " << e.velocity << ") at sample "
+                << e.sample << " was taken as note " << t.note << " (velocity " << t.velocity << ") at sample "
+                << t.sample << (t.keyHeld ? ", key held" : ", key not held");
+        }
+    }
+
+    std::unique_ptr<juce::Synthesiser> synthesiser;
+    NoteDeliveries* deliveries = nullptr;
+};
+
+// A rig's scene as data (its rig, patch, notes and the changes made before each block), so that the
+// same scene can be rendered either way.
+struct VoiceScene
+{
+    double sampleRate = 48000.0;
+    int preparedBlockSize = 512;
+    int numVoices = 1;
+    int renderBlockSize = 0; // the prepared size when 0
+    int length = 2048;
+    VoicePatch patch;
+    std::vector<VoiceRig::Event> events;
+    std::function<void (VoicePatch&, int blockStart)> beforeBlock;
+
+    juce::AudioBuffer<float> render (VoiceRendering rendering = VoiceRendering::lanes) const
+    {
+        VoiceRig rig (sampleRate, preparedBlockSize, numVoices, 2, rendering);
+        rig.patch = patch;
+        return rig.render (length, events, renderBlockSize,
+                           [&] (int start)
+                           {
+                               if (beforeBlock)
+                                   beforeBlock (rig.patch, start);
+                           });
+    }
 };
 
 // Times, in samples, at which a channel crosses zero rising (linearly interpolated).

@@ -490,7 +490,7 @@ TEST (Voice, VoiceFreesItselfWhenItsReleaseEnds)
     // Stopped without tail: free at once, whatever the release time.
     rig.patch.ampRelease = 8.0f;
     rig.render (480, { { 0, 60, 100 } });
-    rig.synth.allNotesOff (0, false);
+    rig.synth().allNotesOff (0, false);
     EXPECT_FALSE (rig.voice().isVoiceActive());
 }
 

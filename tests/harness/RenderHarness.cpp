@@ -1,6 +1,8 @@
 #include "harness/RenderHarness.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 namespace quelma::test
 {
@@ -35,6 +37,7 @@ juce::AudioBuffer<float> render (juce::AudioProcessor& processor, const std::vec
     juce::AudioBuffer<float> block (options.numChannels, options.blockSize);
     juce::MidiBuffer midi;
     midi.ensureSize (4096);
+    size_t delivered = 0;
 
     for (int start = 0; start < totalSamples; start += options.blockSize)
     {
@@ -42,6 +45,7 @@ juce::AudioBuffer<float> render (juce::AudioProcessor& processor, const std::vec
         block.setSize (options.numChannels, length, false, false, true);
         midi.clear();
 
+        // processBlock reads each event at its position within the block it is handed.
         for (const auto& note : notes)
         {
             const auto position = (juce::int64) std::llround (note.timeSeconds * options.sampleRate);
@@ -51,6 +55,7 @@ juce::AudioBuffer<float> render (juce::AudioProcessor& processor, const std::vec
                                          ? juce::MidiMessage::noteOn (note.channel, note.note, note.velocity)
                                          : juce::MidiMessage::noteOff (note.channel, note.note);
                 midi.addEvent (message, (int) (position - start));
+                ++delivered;
             }
         }
 
@@ -73,6 +78,12 @@ juce::AudioBuffer<float> render (juce::AudioProcessor& processor, const std::vec
         for (int c = 0; c < options.numChannels; ++c)
             output.copyFrom (c, start, block, c, 0, length);
     }
+
+    // A render that plays less than it names proves nothing about what it leaves out.
+    if (delivered != notes.size())
+        throw std::invalid_argument ("the render of " + std::to_string (seconds) + " s handed over " +
+                                     std::to_string (delivered) + " of its " + std::to_string (notes.size()) +
+                                     " notes: a note lies outside it");
 
     return output;
 }

@@ -39,7 +39,8 @@ struct RenderOptions
 bool setParameter (juce::AudioProcessor& processor, const juce::String& id, float plainValue);
 float getParameter (QUELMAAudioProcessor& processor, const juce::String& id);
 
-// Prepares the processor and renders seconds of audio with the given notes.
+// Prepares the processor and renders seconds of audio with the given notes, each handed to processBlock
+// at its sample; throws std::invalid_argument when a note lies outside the rendered time.
 juce::AudioBuffer<float> render (juce::AudioProcessor& processor, const std::vector<NoteEvent>& notes, double seconds,
                                  const RenderOptions& options = {});
 

@@ -441,4 +441,55 @@ TEST (BlockProcessing, OnScreenKeysDuringZeroLengthBlocksReachTheNextBlock)
     }
 }
 
+// The host's notes in a block of no samples still light and darken the on-screen keys, while the keys
+// played on the on-screen keyboard meanwhile keep waiting for the next block with samples.
+TEST (BlockProcessing, HostNotesInZeroLengthBlocksReachTheOnScreenKeys)
+{
+    struct Case
+    {
+        const char* name;
+        juce::MidiMessage hostMessage; // in the empty block, after a note-on of key 60 in a block before
+        bool key60Lit, key62Lit, onScreenKeyLit;
+    };
+
+    // All notes off darkens the key held on screen too, as in any block; its note still plays.
+    for (const auto& c :
+         { Case{ "note-off", juce::MidiMessage::noteOff (1, 60), false, false, true },
+           Case{ "note-on of velocity 0", juce::MidiMessage (0x90, 60, 0), false, false, true },
+           Case{ "all notes off", juce::MidiMessage::allNotesOff (1), false, false, false },
+           Case{ "note-on of another key", juce::MidiMessage::noteOn (1, 62, 0.8f), true, true, true } })
+    {
+        SCOPED_TRACE (c.name);
+        auto processor = makeDrySynth();
+        processor->prepareToPlay (48000.0, 512);
+        auto& keys = processor->getKeyboardState();
+        juce::AudioBuffer<float> empty (2, 0), block (2, 512);
+        juce::MidiBuffer midi;
+
+        midi.addEvent (juce::MidiMessage::noteOn (1, 60, 0.8f), 0);
+        processor->processBlock (block, midi);
+        ASSERT_TRUE (keys.isNoteOn (1, 60));
+
+        keys.noteOn (1, 64, 0.8f);
+        midi.clear();
+        midi.addEvent (c.hostMessage, 0);
+        {
+            ScopedAllocationCounter counter;
+            processor->processBlock (empty, midi);
+            EXPECT_EQ (counter.count(), 0);
+        }
+        EXPECT_EQ (keys.isNoteOn (1, 60), c.key60Lit);
+        EXPECT_EQ (keys.isNoteOn (1, 62), c.key62Lit);
+        EXPECT_EQ (keys.isNoteOn (1, 64), c.onScreenKeyLit);
+
+        midi.clear();
+        processor->processBlock (block, midi);
+        bool onScreenKeyPlays = false;
+        for (int i = 0; i < processor->synth.getNumVoices(); ++i)
+            onScreenKeyPlays = onScreenKeyPlays || (processor->synth.getVoice (i)->isVoiceActive() &&
+                                                    processor->synth.getVoice (i)->getCurrentlyPlayingNote() == 64);
+        EXPECT_TRUE (onScreenKeyPlays);
+    }
+}
+
 } // namespace blockProcessingTests

@@ -99,15 +99,9 @@ void QUELMAAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
     updateHostBpm();
     const double bpm = hostBpm.load();
 
+    // Long messages are gone first: the keyboard's merge would copy each into an allocated message.
     midibytes::removeLongMessages (midiMessages, midiScratchBuffer);
-    // JUCE's merge would place the on-screen keys at position -1 of an empty block, where nothing reads
-    // them, and empty its queue: they wait for the next block with samples. The host's notes in an
-    // empty block still light and darken the keys (long messages are gone, so no message allocates).
-    if (numSamples > 0)
-        keyboardState.processNextMidiBuffer (midiMessages, 0, numSamples, true);
-    else
-        for (const auto metadata : midiMessages)
-            keyboardState.processNextMidiEvent (metadata.getMessage());
+    keyboardMerge.merge (midiMessages, numSamples);
 
     processMidiLearnAndCcMap (midiMessages);
 

@@ -11,6 +11,7 @@ set(QUELMA_SOURCES
     ${QUELMA_ROOT}/engine/HostState.cpp
     ${QUELMA_ROOT}/engine/MidiLearn.cpp
     ${QUELMA_ROOT}/engine/Arpeggiator.cpp
+    ${QUELMA_ROOT}/engine/KeyboardMerge.cpp
     ${QUELMA_ROOT}/engine/MonoSynthPath.cpp
     ${QUELMA_ROOT}/engine/EffectsRack.cpp
     ${QUELMA_ROOT}/engine/MasterStage.cpp

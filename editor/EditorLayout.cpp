@@ -47,17 +47,17 @@ void QUELMAAudioProcessorEditor::resized()
 
     // Header and preset browser
     setBoundsScaled (bankLabel, 330, 17, 95, 14);
-    setBoundsScaled (categoryBox, 330, 35, 88, 26);
-    setBoundsScaled (searchBox, 426, 35, 130, 26);
+    setBoundsScaled (categoryBox, 330, 35, 104, 26);
+    setBoundsScaled (searchBox, 440, 35, 118, 26);
     setBoundsScaled (previousPresetButton, 564, 35, 28, 26);
     setBoundsScaled (nextPresetButton, 597, 35, 28, 26);
     setBoundsScaled (presetBox, 632, 35, 350, 26);
-    setBoundsScaled (favoriteButton, 990, 35, 56, 26);
+    setBoundsScaled (favoriteButton, 986, 35, 62, 26);
     setBoundsScaled (savePresetButton, 1052, 35, 56, 26);
     setBoundsScaled (loadPresetButton, 1114, 35, 56, 26);
     setBoundsScaled (openFolderButton, 1176, 35, 56, 26);
     setBoundsScaled (infoLabel, 1237, 25, 190, 21);
-    setBoundsScaled (statusLabel, 1237, 50, 190, 19);
+    setBoundsScaled (statusLabel, 1237, 50, 240, 19);
     setBoundsScaled (themeButton, 1237, 73, 56, 22);
     setBoundsScaled (engineModeBox, 120, 115, 220, 26);
 
@@ -168,10 +168,10 @@ void QUELMAAudioProcessorEditor::resized()
     setBoundsScaled (sampleStartSlider, 1032, 918, 48, 48);
     setBoundsScaled (sampleLoopStartSlider, 1090, 918, 62, 48);
     setBoundsScaled (sampleEndSlider, 1162, 918, 48, 48);
-    setBoundsScaled (sampleReverseButton, 1232, 930, 76, 24);
-    setBoundsScaled (sampleKeyTrackButton, 1314, 930, 78, 24);
-    setBoundsScaled (sampleLoopButton, 1398, 930, 68, 24);
-    setBoundsScaled (sampleGateButton, 1470, 930, 72, 24);
+    setBoundsScaled (sampleReverseButton, 1232, 930, 84, 24);
+    setBoundsScaled (sampleKeyTrackButton, 1322, 930, 96, 24);
+    setBoundsScaled (sampleLoopButton, 1424, 930, 66, 24);
+    setBoundsScaled (sampleGateButton, 1496, 930, 64, 24);
 
     // The header paints the logo and the credit line itself.
     setBoundsScaled (titleLabel, 0, 0, 0, 0);

@@ -352,7 +352,7 @@ void QUELMAAudioProcessorEditor::paintBackdrop (juce::Graphics& g, const juce::A
 
     g.setColour (themed (0xff8794a7));
     g.setFont (boldFont (7.6f));
-    g.drawText ("SUSTAIN", juce::Rectangle<float> (1394.0f, 908.0f, 76.0f, 12.0f), juce::Justification::centred, true);
+    g.drawText ("SUSTAIN", juce::Rectangle<float> (1419.0f, 908.0f, 76.0f, 12.0f), juce::Justification::centred, true);
 }
 
 void QUELMAAudioProcessorEditor::drawSampleWaveform (juce::Graphics& g, juce::Rectangle<float> sampleBox)

@@ -26,13 +26,26 @@ void QuelmaLookAndFeel::applyTextButtonColours()
     setColour (juce::TextButton::textColourOnId, themed (0xffdfe7f4));
 }
 
-float QuelmaLookAndFeel::fitFontHeight (float height, float minHeight, const juce::String& text, float maxWidth)
+namespace
+{
+// A text button's words sit this far in from its sides; its font is fitted to the width left between.
+constexpr int textButtonInset = 4;
+
+juce::Rectangle<int> getTextButtonTextArea (const juce::TextButton& button)
+{
+    const auto yIndent = juce::jmin (4, button.proportionOfHeight (0.3f));
+    return button.getLocalBounds().reduced (textButtonInset, yIndent);
+}
+} // namespace
+
+float QuelmaLookAndFeel::fitFontHeight (float height, float minHeight, const juce::String& text, float maxWidth,
+                                        int style)
 {
     if (text.isEmpty() || maxWidth <= 1.0f)
         return height;
 
     juce::GlyphArrangement glyphs;
-    glyphs.addLineOfText (boldFont (height), text, 0.0f, 0.0f);
+    glyphs.addLineOfText (juce::Font (height, style), text, 0.0f, 0.0f);
     const auto width = glyphs.getBoundingBox (0, -1, false).getWidth();
 
     if (width > maxWidth && width > 0.0f)
@@ -92,7 +105,8 @@ juce::Font QuelmaLookAndFeel::getTextButtonFont (juce::TextButton& button, int b
     const auto text = button.getButtonText();
 
     if (text.isNotEmpty())
-        height = juce::jmax (fitFontHeight (height, 5.6f, text, (float) button.getWidth() - 8.0f), 5.6f);
+        height =
+            juce::jmax (fitFontHeight (height, 5.6f, text, (float) getTextButtonTextArea (button).getWidth()), 5.6f);
 
     return boldFont (height);
 }
@@ -104,9 +118,15 @@ void QuelmaLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButton& but
 
     const auto text = button.getButtonText();
 
+    // Words go where their font was fitted: the framework's own drawing keeps wider insets, and
+    // would squeeze or break a word that the font was sized to show whole.
     if (text.length() >= 3)
     {
-        juce::LookAndFeel_V2::drawButtonText (g, button, shouldDrawButtonAsHighlighted, shouldDrawButtonAsDown);
+        const auto colourId =
+            button.getToggleState() ? juce::TextButton::textColourOnId : juce::TextButton::textColourOffId;
+        g.setFont (getTextButtonFont (button, button.getHeight()));
+        g.setColour (button.findColour (colourId).withMultipliedAlpha (button.isEnabled() ? 1.0f : 0.5f));
+        g.drawFittedText (text, getTextButtonTextArea (button), juce::Justification::centred, 2);
         return;
     }
 
@@ -134,7 +154,8 @@ void QuelmaLookAndFeel::drawToggleButton (juce::Graphics& g, juce::ToggleButton&
     const auto H1 = juce::jmax (H, 1.0f);
     const auto th = juce::jlimit (7.0f, 16.0f, H1 * 0.64f);
     const auto r = th / 2.0f;
-    const auto tw = juce::jlimit (22.0f, 31.0f, th * 1.95f);
+    // The switch keeps its proportions in a small window, leaving its label the room it had.
+    const auto tw = juce::jmin (th * 1.95f, 31.0f);
     const auto ty = H / 2.0f - r;
     const juce::Rectangle<float> track (0.0f, ty, tw, th);
     const auto on = button.getToggleState();
@@ -166,7 +187,7 @@ void QuelmaLookAndFeel::drawToggleButton (juce::Graphics& g, juce::ToggleButton&
     }
 
     const auto text = button.getButtonText();
-    const auto tx = tw + juce::jmax (th * 0.42f, 4.0f);
+    const auto tx = tw + th * 0.42f;
     const auto textWidth = juce::jmax (W - tx, 0.0f);
     auto fh = juce::jlimit (5.5f, 10.5f, H1 * 0.48f);
 
@@ -240,7 +261,21 @@ void QuelmaLookAndFeel::positionComboBoxText (juce::ComboBox& box, juce::Label& 
 
 juce::Font QuelmaLookAndFeel::getLabelFont (juce::Label& label)
 {
-    return juce::Font (juce::jlimit (6.0f, 12.0f, (float) label.getHeight() * 0.52f), juce::Font::plain);
+    // A text too wide for the label gets smaller rather than squeezed or cut short.
+    const auto height = juce::jlimit (6.0f, 12.0f, (float) label.getHeight() * 0.52f);
+    const auto width = getLabelBorderSize (label).subtractedFrom (label.getLocalBounds()).getWidth();
+    return juce::Font (fitFontHeight (height, 5.0f, label.getText(), (float) width, juce::Font::plain),
+                       juce::Font::plain);
+}
+
+juce::BorderSize<int> QuelmaLookAndFeel::getLabelBorderSize (juce::Label& label)
+{
+    // The side insets shrink with a small label, as the rest of a small window does.
+    auto border = label.getBorderSize();
+    const auto side = juce::roundToInt ((float) label.getHeight() * 0.36f);
+    border.setLeft (juce::jmin (border.getLeft(), side));
+    border.setRight (juce::jmin (border.getRight(), side));
+    return border;
 }
 
 //==============================================================================

@@ -10,8 +10,9 @@ public:
     // Sets the framework text-button colours to the current theme's button text.
     void applyTextButtonColours();
 
-    // The height at which text set in the bold default font fits maxWidth, never below minHeight.
-    static float fitFontHeight (float height, float minHeight, const juce::String& text, float maxWidth);
+    // The height at which text set in the default font fits maxWidth, never below minHeight.
+    static float fitFontHeight (float height, float minHeight, const juce::String& text, float maxWidth,
+                                int style = juce::Font::bold);
     static float getComboBoxArrowWidth (float height) noexcept;
     // Rotary convention: angle 0 points up and angles grow clockwise.
     static juce::Point<float> pointOnCircle (juce::Point<float> centre, float angle, float radius) noexcept;
@@ -30,6 +31,7 @@ public:
     void positionComboBoxText (juce::ComboBox&, juce::Label& label) override;
 
     juce::Font getLabelFont (juce::Label&) override;
+    juce::BorderSize<int> getLabelBorderSize (juce::Label&) override;
 
     void drawRotarySlider (juce::Graphics&, int x, int y, int width, int height, float sliderPosProportional,
                            float rotaryStartAngle, float rotaryEndAngle, juce::Slider&) override;

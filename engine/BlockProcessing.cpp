@@ -109,11 +109,9 @@ void QUELMAAudioProcessor::renderBlock (juce::AudioBuffer<float>& buffer, juce::
     updateHostBpm();
     const double bpm = hostBpm.load();
 
+    // Long messages are gone first: the keyboard's merge would copy each into an allocated message.
     midibytes::removeLongMessages (midiMessages, midiScratchBuffer);
-    // JUCE's merge would place the on-screen keys at position -1 of an empty block, where nothing reads
-    // them, and empty its queue: they wait for the next block with samples.
-    if (numSamples > 0)
-        keyboardState.processNextMidiBuffer (midiMessages, 0, numSamples, true);
+    keyboardMerge.merge (midiMessages, numSamples);
 
     // Bypassed, the engine plays on unheard: nothing new starts, but the releases still arrive.
     if (bypassed)

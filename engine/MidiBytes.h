@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <optional>
 
 // Reads of a MIDI buffer's raw events without building a juce::MidiMessage, which allocates on
 // the audio thread for a long system-exclusive message.
@@ -47,9 +48,10 @@ constexpr int bytesStoredFor (int numBytes) noexcept
 constexpr int scratchBytes = (maxEventsPerBlock + maxKeptNoteOffs) * bytesStoredFor (3);
 
 // Appends the events of source that pass keep to destination, a buffer sized for scratchBytes,
-// dropping what would not fit as described above.
+// dropping what would not fit as described above; each at its own position, or all at the one given.
 template <typename Predicate>
-void copyWithinLimit (const juce::MidiBuffer& source, juce::MidiBuffer& destination, Predicate&& keep)
+void copyWithinLimit (const juce::MidiBuffer& source, juce::MidiBuffer& destination, Predicate&& keep,
+                      std::optional<int> position = std::nullopt)
 {
     constexpr int budget = maxEventsPerBlock * bytesStoredFor (3);
     std::bitset<maxKeptNoteOffs> noteOffKept;
@@ -78,7 +80,7 @@ void copyWithinLimit (const juce::MidiBuffer& source, juce::MidiBuffer& destinat
             used += size;
         }
 
-        destination.addEvent (metadata.data, metadata.numBytes, metadata.samplePosition);
+        destination.addEvent (metadata.data, metadata.numBytes, position.value_or (metadata.samplePosition));
     }
 }
 

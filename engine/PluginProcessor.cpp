@@ -39,6 +39,7 @@ void QUELMAAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock
 
     arpeggiator.prepare (rate);
     midiScratchBuffer.ensureSize ((size_t) midibytes::scratchBytes);
+    keyboardMerge.prepare();
 
     monoPath.prepare (rate, block, channels);
 

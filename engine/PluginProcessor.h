@@ -3,6 +3,7 @@
 #include "engine/Arpeggiator.h"
 #include "engine/EffectsRack.h"
 #include "engine/EngineParameters.h"
+#include "engine/KeyboardMerge.h"
 #include "engine/MasterStage.h"
 #include "engine/MidiLearn.h"
 #include "engine/MonoSynthPath.h"
@@ -206,6 +207,7 @@ private:
     std::atomic<int> oneShotGeneration{ 0 };
     std::atomic<int> oneShotRefusals{ 0 }; // raised by every sample load that was refused
     juce::MidiKeyboardState keyboardState;
+    KeyboardMerge keyboardMerge{ keyboardState };
 
     MidiLearn midiLearn{ engineParameters.midiLearn, engineParameters.midiTarget, engineParameters.midiCcAssignment,
                          engineParameters.midiCcTarget };

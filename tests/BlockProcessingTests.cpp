@@ -442,4 +442,76 @@ TEST (BlockProcessing, OnScreenKeysDuringZeroLengthBlocksReachTheNextBlock)
     }
 }
 
+// The host's notes in a block of no samples still light and darken the on-screen keys, while a key
+// played on the on-screen keyboard meanwhile waits for the next block with samples, and a release of
+// it after the empty block comes after its note there.
+TEST (BlockProcessing, HostNotesInZeroLengthBlocksReachTheOnScreenKeys)
+{
+    struct Case
+    {
+        const char* name;
+        juce::MidiMessage hostMessage; // in the empty block, after a note-on of key 60 in a block before
+        bool key60Lit, key62Lit, onScreenKeyLit;
+        bool releaseOnScreenKey; // between the empty block and the next
+    };
+
+    // All notes off darkens the key held on screen too, as in any block; its note still plays.
+    for (const auto& c :
+         { Case{ "note-off", juce::MidiMessage::noteOff (1, 60), false, false, true, false },
+           Case{ "note-on of velocity 0", juce::MidiMessage (0x90, 60, 0), false, false, true, false },
+           Case{ "all notes off", juce::MidiMessage::allNotesOff (1), false, false, false, false },
+           Case{ "note-on of another key", juce::MidiMessage::noteOn (1, 62, 0.8f), true, true, true, false },
+           Case{ "note-off, the on-screen key released after", juce::MidiMessage::noteOff (1, 60), false, false, true,
+                 true } })
+    {
+        SCOPED_TRACE (c.name);
+        auto processor = makeDrySynth();
+        processor->prepareToPlay (48000.0, 512);
+        auto& keys = processor->getKeyboardState();
+        juce::AudioBuffer<float> empty (2, 0), block (2, 512);
+        juce::MidiBuffer midi;
+
+        const auto voicePlays = [&] (int note)
+        {
+            for (int i = 0; i < processor->synth.getNumVoices(); ++i)
+                if (auto* voice = processor->synth.getVoice (i);
+                    voice->isVoiceActive() && voice->getCurrentlyPlayingNote() == note)
+                    return true;
+            return false;
+        };
+
+        midi.addEvent (juce::MidiMessage::noteOn (1, 60, 0.8f), 0);
+        processor->processBlock (block, midi);
+        ASSERT_TRUE (keys.isNoteOn (1, 60));
+
+        keys.noteOn (1, 64, 0.8f);
+        midi.clear();
+        midi.addEvent (c.hostMessage, 0);
+        {
+            ScopedAllocationCounter counter;
+            processor->processBlock (empty, midi);
+            EXPECT_EQ (counter.count(), 0);
+        }
+        EXPECT_EQ (keys.isNoteOn (1, 60), c.key60Lit);
+        EXPECT_EQ (keys.isNoteOn (1, 62), c.key62Lit);
+        EXPECT_EQ (keys.isNoteOn (1, 64), c.onScreenKeyLit);
+
+        if (c.releaseOnScreenKey)
+            keys.noteOff (1, 64, 0.0f);
+
+        midi.clear();
+        processor->processBlock (block, midi);
+        if (! c.releaseOnScreenKey)
+            EXPECT_TRUE (voicePlays (64)) << "the on-screen key starts its note";
+
+        // Long enough for a release: a key held sounds on, a key released leaves no note hanging.
+        for (int i = 0; i < 200; ++i)
+        {
+            midi.clear();
+            processor->processBlock (block, midi);
+        }
+        EXPECT_EQ (voicePlays (64), ! c.releaseOnScreenKey);
+    }
+}
+
 } // namespace blockProcessingTests

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <thread>
@@ -214,6 +215,53 @@ TEST (Concurrent, SampleAndHybridModesRenderWhileTheSampleAndStateChange)
 
         audio.stopAndCheck();
     }
+}
+
+// Keys clicked on screen while the host's notes arrive, every other block with no samples: the keys
+// take both under the keyboard state's lock, never racing the clicks.
+TEST (Concurrent, OnScreenKeysClickedWhileEmptyBlocksBringHostNotes)
+{
+    EditorRig rig;
+    setParameter (rig.processor, "ENGINE_MODE", 0.0f);
+    auto& keys = rig.processor.getKeyboardState();
+    std::atomic<bool> running { true };
+    std::atomic<long long> blocks { 0 }, allocations { 0 };
+
+    std::thread audio (
+        [&]
+        {
+            juce::AudioBuffer<float> empty (2, 0), block (2, 256);
+            juce::MidiBuffer midi;
+            midi.ensureSize (4096);
+
+            while (running)
+            {
+                const auto n = blocks.load();
+                midi.clear();
+                midi.addEvent (juce::MidiMessage::noteOn (1, 36 + (int) (n % 12), 0.8f), 0);
+                midi.addEvent (juce::MidiMessage::noteOff (1, 36 + (int) ((n + 6) % 12)), 0);
+
+                ScopedAllocationCounter counter;
+                rig.processor.processBlock (n % 2 == 0 ? empty : block, midi);
+                allocations += counter.count();
+                ++blocks;
+            }
+        });
+
+    // Clicks at a player's pace, many to a block.
+    for (int i = 0; i < 300 || blocks < 200; ++i)
+    {
+        keys.noteOn (1, 60 + i % 12, 0.8f);
+        keys.noteOff (1, 60 + (i + 6) % 12, 0.0f);
+        if (i % 20 == 0)
+            Access::tick (*rig.editor);
+        std::this_thread::sleep_for (std::chrono::microseconds (100));
+    }
+
+    running = false;
+    audio.join();
+    EXPECT_GT (blocks.load(), 0);
+    EXPECT_EQ (allocations.load(), 0);
 }
 
 } // namespace concurrencyTests

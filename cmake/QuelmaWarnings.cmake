@@ -1,6 +1,7 @@
 # Our own files build without warnings, and a new warning in one of them fails the build. What JUCE
-# warns about is JUCE's: its headers are read as system headers, so they cannot warn in our files,
-# and its module sources, compiled into the same targets as ours, keep their warnings as warnings.
+# warns about is JUCE's: its headers are read as system headers, whose warnings the compilers leave
+# out (GCC still reports what it finds once JUCE's code is inlined into ours, at our call), and its
+# module sources, compiled into the same targets as ours, keep their warnings as warnings.
 
 # JUCE's headers as system headers, for every target that uses a JUCE module.
 file(GLOB quelma_juce_module_dirs LIST_DIRECTORIES true ${JUCE_MODULES_DIR}/juce_*)

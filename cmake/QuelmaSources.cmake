@@ -119,8 +119,13 @@ function(quelma_add_core_library target)
     # Each source spends most of its compile time reading JUCE's headers: batches read them once.
     quelma_compile_in_batches(${target} ${QUELMA_SOURCES})
 
-    # Consumers see the same headers and configuration without compiling JUCE again.
+    quelma_warnings_as_errors(${target})
+
+    # Consumers see the same headers (JUCE's as system headers) and configuration without compiling
+    # JUCE again.
     target_include_directories(${target} INTERFACE $<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>)
+    target_include_directories(${target} SYSTEM INTERFACE
+                               $<TARGET_PROPERTY:quelma_modules,INTERFACE_SYSTEM_INCLUDE_DIRECTORIES>)
     target_compile_definitions(${target} INTERFACE $<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>)
 
     if(QUELMA_FUZZ)

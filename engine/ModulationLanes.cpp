@@ -8,8 +8,6 @@
 
 namespace
 {
-constexpr int numLanes = ModulationLanes::numLanes;
-
 using lanes::add;
 using lanes::load;
 using lanes::mul;
@@ -103,7 +101,7 @@ void ModulationLanes::read (QuelmaVoice* const* newVoices, int newCount) noexcep
         }
 
         const auto smoothed = v->smoothedValues();
-        for (int k = 0; k < numSmoothed; ++k)
+        for (size_t k = 0; k < smoothed.size(); ++k)
         {
             current[k][l] = smoothed[k]->current;
             target[k][l] = smoothed[k]->target;
@@ -154,7 +152,7 @@ void ModulationLanes::write() const noexcept
         QuelmaVoice& v = *voices[l];
 
         const auto smoothed = v.smoothedValues();
-        for (int k = 0; k < numSmoothed; ++k)
+        for (size_t k = 0; k < smoothed.size(); ++k)
             smoothed[k]->current = current[k][l];
         v.cutoffLog2InUse = cutoffLog2InUse[l];
         v.cutoffHzInUse = cutoffHzInUse[l];

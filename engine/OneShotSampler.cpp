@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -484,7 +485,10 @@ void OneShotSampler::renderOneShot (juce::AudioBuffer<float>& buffer, int startS
         float* const* scratch = sampleScratchBuffer.getArrayOfWritePointers();
 
         // Where each voice that ends in this piece stops: the voice-count gain follows from there.
+        // The unused entries sort last, so the whole array is sorted: a sort of a fixed eight
+        // gives GCC no path past the array's end to warn about.
         int stops[8];
+        std::fill (std::begin (stops), std::end (stops), std::numeric_limits<int>::max());
         int numStops = 0;
         int soundingEnd = 0;
 
@@ -505,7 +509,7 @@ void OneShotSampler::renderOneShot (juce::AudioBuffer<float>& buffer, int startS
 
         if (activeVoices > 0)
         {
-            std::sort (stops, stops + numStops);
+            std::sort (std::begin (stops), std::end (stops));
             int nextStop = 0;
 
             for (int i = 0; i < count; ++i)

@@ -644,7 +644,7 @@ void QuelmaVoice::modulate (int numSamples, bool isMono, float* const* stages, i
     // The eight smoothed values move together in one run of registers for the whole block.
     const auto smoothed = smoothedValues();
     float current[numSmoothed], target[numSmoothed];
-    for (int k = 0; k < numSmoothed; ++k)
+    for (size_t k = 0; k < smoothed.size(); ++k)
     {
         current[k] = smoothed[k]->current;
         target[k] = smoothed[k]->target;
@@ -709,7 +709,7 @@ void QuelmaVoice::modulate (int numSamples, bool isMono, float* const* stages, i
         stages[gainStage][at] = (1.0f - r * 0.18f) * ampEnvelope.getNextSample() * velocity * 0.2f;
     }
 
-    for (int k = 0; k < numSmoothed; ++k)
+    for (size_t k = 0; k < smoothed.size(); ++k)
         smoothed[k]->current = current[k];
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build and the tests need, then builds QUELMA (Release):
 # the VST3 bundle, the standalone app, the test suite and the benchmark, and the same two
-# deliverables for Windows x64 with the Windows check program.
+# deliverables for Windows x64 with the Windows check program. QUELMA_SKIP_WINDOWS=1 leaves the
+# Windows build out, as it leaves the Windows check out of test.sh; its packages are still installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -51,6 +52,10 @@ SECONDS=0
 ./scripts/build.sh
 echo "-- Release build: $SECONDS s"
 
-SECONDS=0
-./scripts/build-windows.sh
-echo "-- Windows build: $SECONDS s"
+if [ "${QUELMA_SKIP_WINDOWS:-0}" != 1 ]; then
+    SECONDS=0
+    ./scripts/build-windows.sh
+    echo "-- Windows build: $SECONDS s"
+else
+    echo "-- Windows build: skipped (QUELMA_SKIP_WINDOWS=1)"
+fi

@@ -95,6 +95,25 @@ int main (int argc, char** argv)
                           + "\"><PARAM id=\"CUTOFF\" value=\"1200\"/><PARAM id=\"ENGINE_MODE\" value=\"2\"/>"
                             "</PARAMETERS>\n");
 
+    // Values a parameter cannot take, among them numbers with more digits than a number needs (an
+    // exponent of ten digits once overflowed the number reader), in a preset file and in a state.
+    const auto oddValues = juce::String ("<PARAMETERS>"
+                                         "<PARAM id=\"CUTOFF\" value=\"7.62939453125e-6040893555\"/>"
+                                         "<PARAM id=\"DRIVE\" value=\"1e+2147483648\"/>"
+                                         "<PARAM id=\"GLIDE\" value=\"0.") +
+                           juce::String::repeatedString ("0", 70) +
+                           "1\"/><PARAM id=\"MASTER\" value=\"nan\"/><PARAM id=\"UNISON\" value=\"-inf\"/>"
+                           "</PARAMETERS>";
+    presetFolder.getChildFile ("odd-values.quelma")
+        .replaceWithText ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + oddValues + "\n");
+
+    if (const auto xml = juce::parseXML (oddValues))
+    {
+        juce::MemoryBlock state;
+        juce::AudioProcessor::copyXmlToBinary (*xml, state);
+        stateFolder.getChildFile ("odd-values").replaceWithData (state.getData(), state.getSize());
+    }
+
     std::printf ("seeds written to %s\n", root.getFullPathName().toRawUTF8());
     return 0;
 }

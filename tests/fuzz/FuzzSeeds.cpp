@@ -5,6 +5,7 @@
 #include "engine/PluginProcessor.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace
 {
@@ -32,6 +33,25 @@ juce::MemoryBlock sampleFile (juce::AudioFormat& format, int channels, int frame
             writer->writeFromAudioSampleBuffer (audio, 0, frames);
     }
     return block;
+}
+
+// The AIFF file again with a second COMM chunk after the audio, claiming 0-bit samples: JUCE's
+// reader takes the last one, and its frames are then zero bytes long.
+juce::MemoryBlock withZeroBitCommonChunk (juce::MemoryBlock aiff)
+{
+    const auto* bytes = static_cast<const char*> (aiff.getData());
+    for (size_t i = 12; i + 26 <= aiff.getSize(); ++i)
+        if (std::memcmp (bytes + i, "COMM", 4) == 0)
+        {
+            juce::MemoryBlock common (bytes + i, 26);
+            common[14] = common[15] = 0;
+            aiff.append (common.getData(), common.getSize());
+            const auto formLength = (juce::uint32) aiff.getSize() - 8;
+            for (int b = 0; b < 4; ++b)
+                aiff[(size_t) (4 + b)] = (char) (formLength >> (24 - 8 * b));
+            break;
+        }
+    return aiff;
 }
 
 // The sample target reads its first byte as the choice of extension.
@@ -66,6 +86,7 @@ int main (int argc, char** argv)
     writeSample (sampleFolder, "mono.wav", 0, sampleFile (wav, 1, 64, 16));
     writeSample (sampleFolder, "stereo24.wav", 0, sampleFile (wav, 2, 48, 24));
     writeSample (sampleFolder, "stereo.aif", 1, sampleFile (aiff, 2, 64, 16));
+    writeSample (sampleFolder, "zero-bit.aif", 1, withZeroBitCommonChunk (sampleFile (aiff, 2, 64, 16)));
     writeSample (sampleFolder, "mono.flac", 3, sampleFile (flac, 1, 256, 16));
     writeSample (sampleFolder, "stereo.ogg", 4, sampleFile (ogg, 2, 2048, 16));
 

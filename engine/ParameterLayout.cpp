@@ -5,6 +5,8 @@
 #include "engine/ParameterIds.h"
 #include "engine/PluginProcessor.h"
 
+#include <limits>
+
 namespace
 {
 using Layout = juce::AudioProcessorValueTreeState::ParameterLayout;
@@ -15,7 +17,9 @@ using Layout = juce::AudioProcessorValueTreeState::ParameterLayout;
 // as JUCE's bool does.
 float floatFromText (const juce::String& text)
 {
-    return (float) readLeadingNumber (text);
+    // Within float's range, so that a number too big for a float still converts to one.
+    constexpr auto largest = (double) std::numeric_limits<float>::max();
+    return (float) juce::jlimit (-largest, largest, readLeadingNumber (text));
 }
 
 int intFromText (const juce::String& text)

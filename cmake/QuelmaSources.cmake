@@ -24,6 +24,7 @@ set(QUELMA_SOURCES
     ${QUELMA_ROOT}/engine/SampleFiles.cpp
     ${QUELMA_ROOT}/engine/StateBlock.cpp
     ${QUELMA_ROOT}/engine/ParameterState.cpp
+    ${QUELMA_ROOT}/engine/NumberText.cpp
     ${QUELMA_ROOT}/presets/PresetApply.cpp
     ${QUELMA_ROOT}/presets/FactoryPresets.cpp
     ${QUELMA_ROOT}/presets/PresetFiles.cpp

@@ -1,5 +1,6 @@
 #include "editor/PluginEditor.h"
 
+#include "engine/NumberText.h"
 #include "presets/PresetFiles.h"
 
 namespace
@@ -7,27 +8,10 @@ namespace
 // The width file holds a handful of digits; anything much bigger is not ours.
 constexpr juce::int64 maximumWidthFileBytes = 4096;
 
-// Leading decimal number of the text, as C's atoi reads it, but saturating instead of overflowing.
-int leadingInteger (const juce::String& text)
-{
-    auto p = text.getCharPointer();
-    auto negative = false;
-
-    if (*p == '+' || *p == '-')
-        negative = (p.getAndAdvance() == '-');
-
-    juce::int64 value = 0;
-
-    for (; *p >= '0' && *p <= '9'; ++p)
-        value = juce::jmin ((juce::int64) std::numeric_limits<int>::max(), value * 10 + (*p - '0'));
-
-    return (int) (negative ? -value : value);
-}
-
 std::optional<int> readStoredWidth (const juce::File& file)
 {
     if (const auto text = readSmallTextFile (file, maximumWidthFileBytes))
-        return leadingInteger (text->trim());
+        return readLeadingInteger (*text);
     return {};
 }
 } // namespace

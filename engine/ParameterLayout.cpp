@@ -1,30 +1,69 @@
 // The instrument's 99 parameters, in the order the host lists them. Identifiers are stored in
 // host projects and preset files: never rename one.
 
+#include "engine/NumberText.h"
 #include "engine/ParameterIds.h"
 #include "engine/PluginProcessor.h"
+
+#include <limits>
 
 namespace
 {
 using Layout = juce::AudioProcessorValueTreeState::ParameterLayout;
 
+// A host may send any text as a value, and the knobs' text boxes take whatever is typed. JUCE's own
+// readers overflow on a long exponent, wrap a long integer round and let "nan" through; these read
+// a value's text, with or without its unit, as JUCE's do, and the words "on", "off" and their kin
+// as JUCE's bool does.
+float floatFromText (const juce::String& text)
+{
+    // Within float's range, so that a number too big for a float still converts to one.
+    constexpr auto largest = (double) std::numeric_limits<float>::max();
+    return (float) juce::jlimit (-largest, largest, readLeadingNumber (text));
+}
+
+int intFromText (const juce::String& text)
+{
+    return readLeadingInteger (text);
+}
+
+bool boolFromText (const juce::String& text)
+{
+    static const juce::StringArray onWords{ TRANS ("on"), TRANS ("yes"), TRANS ("true") };
+    static const juce::StringArray offWords{ TRANS ("off"), TRANS ("no"), TRANS ("false") };
+
+    const auto lowerCase = text.toLowerCase();
+
+    if (onWords.contains (lowerCase))
+        return true;
+
+    if (offWords.contains (lowerCase))
+        return false;
+
+    return readLeadingInteger (text) != 0;
+}
+
 void addFloatParameter (Layout& layout, const juce::String& id, const juce::String& name,
                         float min, float max, float defaultValue, float skew)
 {
-    layout.add (std::make_unique<juce::AudioParameterFloat> (juce::ParameterID { id, 1 }, name,
-                                                             juce::NormalisableRange<float> (min, max, 0.001f, skew),
-                                                             defaultValue));
+    layout.add (std::make_unique<juce::AudioParameterFloat> (
+        juce::ParameterID{ id, 1 }, name, juce::NormalisableRange<float> (min, max, 0.001f, skew), defaultValue,
+        juce::AudioParameterFloatAttributes().withValueFromStringFunction (floatFromText)));
 }
 
 void addIntParameter (Layout& layout, const juce::String& id, const juce::String& name,
                       int min, int max, int defaultValue)
 {
-    layout.add (std::make_unique<juce::AudioParameterInt> (juce::ParameterID { id, 1 }, name, min, max, defaultValue));
+    layout.add (std::make_unique<juce::AudioParameterInt> (
+        juce::ParameterID{ id, 1 }, name, min, max, defaultValue,
+        juce::AudioParameterIntAttributes().withValueFromStringFunction (intFromText)));
 }
 
 void addBoolParameter (Layout& layout, const juce::String& id, const juce::String& name, bool defaultValue)
 {
-    layout.add (std::make_unique<juce::AudioParameterBool> (juce::ParameterID { id, 1 }, name, defaultValue));
+    layout.add (std::make_unique<juce::AudioParameterBool> (
+        juce::ParameterID{ id, 1 }, name, defaultValue,
+        juce::AudioParameterBoolAttributes().withValueFromStringFunction (boolFromText)));
 }
 
 void addChoiceParameter (Layout& layout, const juce::String& id, const juce::String& name,

@@ -1,52 +1,8 @@
 #include "engine/ParameterState.h"
 
-#include <cmath>
+#include "engine/NumberText.h"
+
 #include <map>
-
-bool parseFiniteNumber (const juce::String& text, double& result)
-{
-    const auto trimmed = text.trim();
-    auto p = trimmed.getCharPointer();
-
-    const auto digitsAt = [&p]
-    {
-        int count = 0;
-        while (*p >= '0' && *p <= '9')
-        {
-            ++p;
-            ++count;
-        }
-        return count;
-    };
-
-    if (*p == '+' || *p == '-')
-        ++p;
-
-    int mantissaDigits = digitsAt();
-    if (*p == '.')
-    {
-        ++p;
-        mantissaDigits += digitsAt();
-    }
-
-    if (mantissaDigits == 0)
-        return false;
-
-    if (*p == 'e' || *p == 'E')
-    {
-        ++p;
-        if (*p == '+' || *p == '-')
-            ++p;
-        if (digitsAt() == 0)
-            return false;
-    }
-
-    if (! p.isEmpty())
-        return false;
-
-    result = trimmed.getDoubleValue();
-    return std::isfinite (result);
-}
 
 juce::ValueTree parameterStateFromXml (juce::AudioProcessorValueTreeState& tree, const juce::XmlElement& stored)
 {
@@ -69,11 +25,9 @@ juce::ValueTree parameterStateFromXml (juce::AudioProcessorValueTreeState& tree,
             continue;
 
         double value = raw->load();
-        double storedValue = 0.0;
         const auto found = storedChildren.find (id);
-        if (found != storedChildren.end() &&
-            parseFiniteNumber (found->second->getStringAttribute (valueAttribute), storedValue))
-            value = storedValue;
+        if (found != storedChildren.end())
+            value = readFiniteNumber (found->second->getStringAttribute (valueAttribute)).value_or (value);
 
         juce::ValueTree child (parameterType);
         child.setProperty (idAttribute, id, nullptr);

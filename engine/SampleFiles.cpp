@@ -91,6 +91,14 @@ int loadableSampleFrames (const juce::AudioFormatReader& reader, juce::int64 fil
     if (reader.numChannels > (unsigned int) maxSampleChannels || frames <= 0)
         return 0;
 
+    // JUCE's WAV and AIFF readers decode 8, 16, 24 and 32-bit samples only, and divide by the bytes
+    // a frame takes: a header with another sample size, or without channels, holds nothing we can
+    // read (a zero-byte frame would divide by zero).
+    const auto bits = reader.bitsPerSample;
+    if (isUncompressedSampleFormat (reader) &&
+        (reader.numChannels == 0 || (bits != 8 && bits != 16 && bits != 24 && bits != 32)))
+        return 0;
+
     // Uncompressed data cannot be longer than the file: a header that says otherwise is cut to
     // the frames present instead of making us hold memory for data that is not there.
     const auto bytesPerFrame = channels * (juce::int64) (reader.bitsPerSample / 8);

@@ -44,7 +44,8 @@ juce::File sampleFileFromStoredPath (const juce::String& path);
 bool isUncompressedSampleFormat (const juce::AudioFormatReader& reader);
 
 // The number of frames the loader may take from a reader, or 0 when the file must be refused: no
-// frames, too many channels, or more data than fits the memory limits. An uncompressed file whose
+// frames, too many channels, an uncompressed file without channels or with a sample size other
+// than 8, 16, 24 or 32 bits, or more data than fits the memory limits. An uncompressed file whose
 // header claims more frames than the file holds gives only the frames present; a compressed file is
 // decoded in chunks, which end with the audio it really holds.
 int loadableSampleFrames (const juce::AudioFormatReader& reader, juce::int64 fileSizeInBytes);

@@ -27,6 +27,19 @@ configure() { # folder sanitizers extra-args...
     fi
 }
 
+# A stage that fails is listed here and the stages after it still run; the list is printed last,
+# and the script then fails. A stage that stops the script (a build that fails) is named too.
+failed=()
+report() {
+    local status=$?
+    if [ "$status" -ne 0 ] || [ ${#failed[@]} -gt 0 ]; then
+        echo "== sanitize.sh FAILED"
+        [ ${#failed[@]} -eq 0 ] || printf -- '- %s\n' "${failed[@]}"
+        [ -z "${stage_name:-}" ] || echo "- stopped during: $stage_name (exit status $status)"
+    fi
+}
+trap report EXIT
+
 # Prints how long the stage begun last took, and begins the next one.
 stage() {
     [ -n "${stage_name:-}" ] && echo "-- $stage_name: $SECONDS s"
@@ -63,7 +76,8 @@ configure build-asan "address,undefined" -DQUELMA_FUZZ=ON
 cmake --build build-asan --parallel "$jobs"
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-(cd build-asan && ctest --output-on-failure --parallel "$jobs")
+(cd build-asan && ctest --output-on-failure --parallel "$jobs") ||
+    failed+=("the suite under AddressSanitizer + UndefinedBehaviorSanitizer: its failing tests are listed above")
 
 stage "Fuzzing: $fuzz_runs runs per target, seed $fuzz_seed"
 seeds="$PWD/build-asan/fuzz-seeds"
@@ -74,12 +88,16 @@ for pair in FuzzHostState:state FuzzPresetFile:preset FuzzSampleFile:sample; do
     rm -rf "$work" && mkdir -p "$work"
     log="$PWD/build-asan/fuzz-$target.log"
     echo "-- $target"
-    if ! ./build-asan/tests/fuzz/"$target" -runs="$fuzz_runs" -max_len=65536 -timeout=20 -rss_limit_mb=4096 \
+    if ./build-asan/tests/fuzz/"$target" -runs="$fuzz_runs" -max_len=65536 -timeout=20 -rss_limit_mb=4096 \
         -seed="$fuzz_seed" -print_final_stats=1 "$work" "$seeds/$corpus" > "$log" 2>&1; then
+        grep -E "^(Done|stat::number_of_executed_units)" "$log"
+    else
         tail -n 60 "$log"
-        exit 1
+        # libFuzzer names the file it saved the failing input in.
+        input="$(sed -n 's/^.*Test unit written to \(.*\)$/\1/p' "$log" | tail -n 1)"
+        failed+=("$target, seed $fuzz_seed, $fuzz_runs runs: ${input:+the input is in $input (replay: ./build-asan/tests/fuzz/$target $input); }the log is $log")
+        echo "-- $target FAILED"
     fi
-    grep -E "^(Done|stat::number_of_executed_units)" "$log"
 done
 
 stage "ThreadSanitizer: the concurrency tests"
@@ -96,5 +114,7 @@ if ! diff <(./build-asan/tests/quelma_tests --gtest_list_tests --gtest_filter="$
     echo "the ThreadSanitizer suite lacks tests that the filter selects in the full suite" >&2
     exit 1
 fi
-./build-tsan/tests/quelma_tests --gtest_filter="$filter"
+./build-tsan/tests/quelma_tests --gtest_filter="$filter" ||
+    failed+=("the concurrency tests under ThreadSanitizer: the report is above")
 stage
+[ ${#failed[@]} -eq 0 ]

@@ -10,16 +10,22 @@ SECONDS=0
 ./scripts/build.sh
 echo "-- Release build: $SECONDS s"
 
-status=0
-./scripts/sanitize.sh || status=1
+# Every part runs even when one before it failed; the failed ones are named again at the end.
+failed=()
+./scripts/sanitize.sh || failed+=("the sanitizer, fuzzing and ThreadSanitizer stages (scripts/sanitize.sh)")
 if [ "${QUELMA_SKIP_WINDOWS:-0}" != 1 ]; then
     SECONDS=0
-    ./scripts/windows-check.sh || status=1
+    ./scripts/windows-check.sh || failed+=("the Windows check (scripts/windows-check.sh)")
     echo "-- Windows check: $SECONDS s"
 fi
 
 echo "== Release build: the whole suite"
 SECONDS=0
-(cd build && ctest --output-on-failure --parallel "$(nproc)") || status=1
+(cd build && ctest --output-on-failure --parallel "$(nproc)") || failed+=("the Release suite")
 echo "-- Release suite: $SECONDS s"
-exit "$status"
+
+if [ ${#failed[@]} -gt 0 ]; then
+    echo "== FAILED"
+    printf -- '- %s\n' "${failed[@]}"
+    exit 1
+fi

@@ -244,8 +244,9 @@ TEST (HostState, APartialBlockChangesOnlyTheFiniteValuesItNames)
     randomiseParameters (processor, 11);
     const auto before = rawValues (processor);
 
-    // A lower-case root is accepted; values that are not finite numbers are dropped; the first
-    // child naming a parameter counts; integers and choices stay inside their ranges.
+    // A lower-case root is accepted; values that are not finite numbers, or carry more digits than
+    // a number needs, are dropped; the first child naming a parameter counts; integers and choices
+    // stay inside their ranges.
     const auto block = envelope ("<parameters>"
                                  "<PARAM id=\"CUTOFF\" value=\"500\"/>"
                                  "<PARAM id=\"CUTOFF\" value=\"900\"/>"
@@ -255,6 +256,8 @@ TEST (HostState, APartialBlockChangesOnlyTheFiniteValuesItNames)
                                  "<PARAM id=\"MASTER\" value=\"\"/>"
                                  "<PARAM id=\"SAMPLE_TUNE\" value=\"1e999\"/>"
                                  "<PARAM id=\"SAMPLE_FINE\" value=\"12abc\"/>"
+                                 "<PARAM id=\"NOISE_LEVEL\" value=\"7.62939453125e-6040893555\"/>"
+                                 "<PARAM id=\"SUB_LEVEL\" value=\"1e-99999\"/>"
                                  "<PARAM id=\"DETUNE\"/>"
                                  "<PARAM id=\"ENGINE_MODE\" value=\"7\"/>"
                                  "<PARAM id=\"ARP_MODE\" value=\" -5 \"/>"

@@ -209,6 +209,42 @@ TEST (OneShotLoading, RefusedFilesLeaveTheLoadedSampleAsItWas)
         oneFrame.add (folder.file (juce::String ("one-frame") + extension));
         ASSERT_TRUE (writeSampleFile (oneFrame.getLast(), sineWave (2, 1, 441.0, 44100.0, 0.5f), 44100.0));
     }
+    // AIFF headers whose frames the reader cannot decode: a sample size other than 8, 16, 24 or 32
+    // bits, and, in a second COMM chunk after the audio (which JUCE's reader takes last), a sample
+    // size or a channel count that makes a frame zero bytes long.
+    const auto goodAiff = folder.file ("good.aiff");
+    ASSERT_TRUE (writeSampleFile (goodAiff, sineWave (1, 4000, 441.0, 44100.0, 0.5f), 44100.0));
+    const auto aiffWithCommon = [&] (const char* name, int channels, int bits, bool secondChunk)
+    {
+        auto bytes = readBytes (goodAiff);
+        const auto comm = findChunk (bytes, "COMM");
+        const auto commSize =
+            8 + (size_t) juce::ByteOrder::bigEndianInt (static_cast<char*> (bytes.getData()) + comm + 4);
+        auto at = comm;
+
+        if (secondChunk)
+        {
+            at = bytes.getSize();
+            const juce::MemoryBlock common (static_cast<char*> (bytes.getData()) + comm, commSize);
+            bytes.append (common.getData(), common.getSize());
+            const auto formLength = (juce::uint32) bytes.getSize() - 8;
+            for (int i = 0; i < 4; ++i)
+                bytes[(size_t) (4 + i)] = (char) (formLength >> (24 - 8 * i));
+        }
+
+        auto* data = static_cast<juce::uint8*> (bytes.getData());
+        data[at + 8] = (juce::uint8) (channels >> 8);
+        data[at + 9] = (juce::uint8) channels;
+        data[at + 14] = (juce::uint8) (bits >> 8);
+        data[at + 15] = (juce::uint8) bits;
+
+        const auto file = folder.file (name);
+        writeBytes (file, bytes);
+        return file;
+    };
+    const auto twelveBitAiff = aiffWithCommon ("twelve-bit.aiff", 1, 12, false);
+    const auto zeroBitAiff = aiffWithCommon ("zero-bit.aiff", 1, 0, true);
+    const auto noChannelAiff = aiffWithCommon ("no-channel.aiff", 0, 16, true);
 
     const auto fifo = folder.file ("pipe.wav");
     ASSERT_EQ (mkfifo (fifo.getFullPathName().toRawUTF8(), 0600), 0);
@@ -224,6 +260,9 @@ TEST (OneShotLoading, RefusedFilesLeaveTheLoadedSampleAsItWas)
                                 oneFrame[0],
                                 oneFrame[1],
                                 oneFrame[2],
+                                twelveBitAiff,
+                                zeroBitAiff,
+                                noChannelAiff,
                                 fifo,
                                 folder.file ("missing.wav"),
                                 folder.get(),

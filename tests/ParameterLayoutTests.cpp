@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 namespace parameterLayoutTests
@@ -88,6 +89,51 @@ TEST (ParameterLayout, ChoiceListsCarryTheirExactTexts)
     EXPECT_EQ (choicesOf ("MIDI_TARGET"), juce::StringArray ({ "Cutoff", "QUELMA Core", "Filter Amount", "Master",
                                                                 "Drive", "Resonance", "Glide", "Sample Level" }));
     EXPECT_EQ (choicesOf ("ENGINE_MODE"), juce::StringArray ({ "SYNTH", "SAMPLE", "HYBRID" }));
+}
+
+TEST (ParameterLayout, TextFromAHostOrATextBoxReadsAsTheNumberItStartsWithInsideTheRange)
+{
+    QUELMAAudioProcessor processor;
+
+    // Anything that is not a finite number reads as 0, as plain words always have; an integer
+    // beyond int's range saturates instead of wrapping round.
+    const struct
+    {
+        const char* id;
+        const char* text;
+        float expected;
+    } cases[]{
+        { "CUTOFF", "2500 Hz", 2500.0f },
+        { "CUTOFF", " 640", 640.0f },
+        { "CUTOFF", "1e30", 20000.0f },
+        { "CUTOFF", "abc", 30.0f },
+        { "CUTOFF", "nan", 30.0f },
+        { "MASTER", "-6 dB", -6.0f },
+        { "DRIVE", "2.5e-1", 0.25f },
+        { "DRIVE", "7.62939453125e-6040893555", 0.0f },
+        { "DRIVE", "1e+2147483648", 0.0f },
+        { "OSC1_SEMI", "-7", -7.0f },
+        { "OSC1_SEMI", "+5", 5.0f },
+        { "OSC1_SEMI", "4294967295", 12.0f },
+        { "OSC1_SEMI", "-2147483648", -12.0f },
+        { "UNISON", "3.9", 3.0f },
+        { "ARP_ON", "on", 1.0f },
+        { "ARP_ON", "No", 0.0f },
+        { "ARP_ON", "0", 0.0f },
+        { "ARP_ON", "4294967296", 1.0f },
+        { "ARP_ON", "-2147483648", 1.0f },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (juce::String (c.id) + " \"" + c.text + "\"");
+        auto* parameter = processor.parameters.getParameter (c.id);
+        ASSERT_NE (parameter, nullptr);
+
+        const auto normalised = parameter->getValueForText (c.text);
+        EXPECT_TRUE (std::isfinite (normalised));
+        EXPECT_NEAR (parameter->convertFrom0to1 (normalised), c.expected, 0.01f);
+    }
 }
 
 } // namespace parameterLayoutTests

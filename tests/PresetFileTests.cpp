@@ -358,15 +358,34 @@ TEST (PresetFile, ValuesAParameterCannotTakeLeaveItsDefaultAndTheRestLoads)
 
     struct Case
     {
-        const char* value;
+        juce::String value;
         float expectedCutoff; // NaN: the default
     };
 
+    // A number's digits are counted before it is converted: 64 before the exponent and 4 in it are
+    // read, anything longer is refused (an exponent of ten digits overflowed the converter).
+    const auto zeros = [] (int count) { return juce::String::repeatedString ("0", count); };
     const auto useDefault = std::numeric_limits<float>::quiet_NaN();
     const Case cases[] = {
-        { "nan", useDefault },    { "-nan", useDefault }, { "inf", useDefault }, { "-inf", useDefault },
-        { "1e400", useDefault },  { "1e39", 20000.0f },   { "1e30", 20000.0f },  { "-1e30", 30.0f },
-        { "99999999", 20000.0f }, { "abc", useDefault },  { "", useDefault },    { "640", 640.0f },
+        { "nan", useDefault },
+        { "-nan", useDefault },
+        { "inf", useDefault },
+        { "-inf", useDefault },
+        { "1e400", useDefault },
+        { "1e39", 20000.0f },
+        { "1e30", 20000.0f },
+        { "-1e30", 30.0f },
+        { "99999999", 20000.0f },
+        { "abc", useDefault },
+        { "", useDefault },
+        { "640", 640.0f },
+        { "7.62939453125e-6040893555", useDefault },
+        { "1e+2147483648", useDefault },
+        { "6.4e-99999", useDefault },
+        { "6.4e-9999", 30.0f },
+        { "6.4e0002", 640.0f },
+        { "640." + zeros (61), 640.0f },
+        { "640." + zeros (62), useDefault },
     };
 
     for (const auto& testCase : cases)

@@ -5,6 +5,7 @@
 #include "engine/PluginProcessor.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace
 {
@@ -32,6 +33,25 @@ juce::MemoryBlock sampleFile (juce::AudioFormat& format, int channels, int frame
             writer->writeFromAudioSampleBuffer (audio, 0, frames);
     }
     return block;
+}
+
+// The AIFF file again with a second COMM chunk after the audio, claiming 0-bit samples: JUCE's
+// reader takes the last one, and its frames are then zero bytes long.
+juce::MemoryBlock withZeroBitCommonChunk (juce::MemoryBlock aiff)
+{
+    const auto* bytes = static_cast<const char*> (aiff.getData());
+    for (size_t i = 12; i + 26 <= aiff.getSize(); ++i)
+        if (std::memcmp (bytes + i, "COMM", 4) == 0)
+        {
+            juce::MemoryBlock common (bytes + i, 26);
+            common[14] = common[15] = 0;
+            aiff.append (common.getData(), common.getSize());
+            const auto formLength = (juce::uint32) aiff.getSize() - 8;
+            for (int b = 0; b < 4; ++b)
+                aiff[(size_t) (4 + b)] = (char) (formLength >> (24 - 8 * b));
+            break;
+        }
+    return aiff;
 }
 
 // The sample target reads its first byte as the choice of extension.
@@ -66,6 +86,7 @@ int main (int argc, char** argv)
     writeSample (sampleFolder, "mono.wav", 0, sampleFile (wav, 1, 64, 16));
     writeSample (sampleFolder, "stereo24.wav", 0, sampleFile (wav, 2, 48, 24));
     writeSample (sampleFolder, "stereo.aif", 1, sampleFile (aiff, 2, 64, 16));
+    writeSample (sampleFolder, "zero-bit.aif", 1, withZeroBitCommonChunk (sampleFile (aiff, 2, 64, 16)));
     writeSample (sampleFolder, "mono.flac", 3, sampleFile (flac, 1, 256, 16));
     writeSample (sampleFolder, "stereo.ogg", 4, sampleFile (ogg, 2, 2048, 16));
 
@@ -94,6 +115,25 @@ int main (int argc, char** argv)
                           + namedSample.getFullPathName()
                           + "\"><PARAM id=\"CUTOFF\" value=\"1200\"/><PARAM id=\"ENGINE_MODE\" value=\"2\"/>"
                             "</PARAMETERS>\n");
+
+    // Values a parameter cannot take, among them numbers with more digits than a number needs (an
+    // exponent of ten digits once overflowed the number reader), in a preset file and in a state.
+    const auto oddValues = juce::String ("<PARAMETERS>"
+                                         "<PARAM id=\"CUTOFF\" value=\"7.62939453125e-6040893555\"/>"
+                                         "<PARAM id=\"DRIVE\" value=\"1e+2147483648\"/>"
+                                         "<PARAM id=\"GLIDE\" value=\"0.") +
+                           juce::String::repeatedString ("0", 70) +
+                           "1\"/><PARAM id=\"MASTER\" value=\"nan\"/><PARAM id=\"UNISON\" value=\"-inf\"/>"
+                           "</PARAMETERS>";
+    presetFolder.getChildFile ("odd-values.quelma")
+        .replaceWithText ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + oddValues + "\n");
+
+    if (const auto xml = juce::parseXML (oddValues))
+    {
+        juce::MemoryBlock state;
+        juce::AudioProcessor::copyXmlToBinary (*xml, state);
+        stateFolder.getChildFile ("odd-values").replaceWithData (state.getData(), state.getSize());
+    }
 
     std::printf ("seeds written to %s\n", root.getFullPathName().toRawUTF8());
     return 0;

@@ -209,6 +209,7 @@ TEST (OneShotLoading, RefusedFilesLeaveTheLoadedSampleAsItWas)
         oneFrame.add (folder.file (juce::String ("one-frame") + extension));
         ASSERT_TRUE (writeSampleFile (oneFrame.getLast(), sineWave (2, 1, 441.0, 44100.0, 0.5f), 44100.0));
     }
+
     // AIFF headers whose frames the reader cannot decode: a sample size other than 8, 16, 24 or 32
     // bits, and, in a second COMM chunk after the audio (which JUCE's reader takes last), a sample
     // size or a channel count that makes a frame zero bytes long.

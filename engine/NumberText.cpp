@@ -23,7 +23,28 @@ struct ScannedNumber
     bool found = false;
     bool tooLong = false;
     double value = 0.0; // set when found and not too long
+    // Set when found: the number as its leading digits give it, however long it is, and infinite
+    // beyond double's range; the same as value when the number is not too long.
+    double leadingValue = 0.0;
 };
+
+// The mantissa's kept digits (a plain decimal, as JUCE reads it) times ten to the given power,
+// for a number too long to hand JUCE whole.
+double scaleByPowerOfTen (const char* mantissa, juce::int64 exponent)
+{
+    const double digits = juce::CharacterFunctions::getDoubleValue (juce::CharPointer_ASCII (mantissa));
+
+    if (digits == 0.0 || exponent == 0)
+        return digits;
+
+    // Past these the result is infinite or zero whatever the 64 digits are.
+    if (exponent > 400)
+        return std::copysign (std::numeric_limits<double>::infinity(), digits);
+    if (exponent < -500)
+        return std::copysign (0.0, digits);
+
+    return digits * std::pow (10.0, (double) exponent);
+}
 
 ScannedNumber scanNumber (juce::String::CharPointerType p)
 {
@@ -34,13 +55,23 @@ ScannedNumber scanNumber (juce::String::CharPointerType p)
     char text[maximumMantissaDigits + maximumExponentDigits + 5] = {};
     size_t length = 0;
 
+    // Beyond its limit, a run of digits is still read on: its value (saturating far beyond any
+    // double's exponent) and its count.
+    constexpr juce::int64 saturated = 1000000;
+    juce::int64 runValue = 0;
+
     const auto copyDigits = [&] (int limit)
     {
         int count = 0;
+        runValue = 0;
 
         for (; isDigit (*p); ++p)
+        {
             if (++count <= limit)
                 text[length++] = (char) *p;
+
+            runValue = juce::jmin (saturated, runValue * 10 + (*p - '0'));
+        }
 
         return count;
     };
@@ -49,6 +80,8 @@ ScannedNumber scanNumber (juce::String::CharPointerType p)
         text[length++] = (char) p.getAndAdvance();
 
     auto mantissaDigits = copyDigits (maximumMantissaDigits);
+    // Digits before the point past those kept: each multiplies the kept ones by ten.
+    const juce::int64 droppedIntegerDigits = juce::jmax (0, mantissaDigits - maximumMantissaDigits);
 
     if (*p == '.')
     {
@@ -62,6 +95,8 @@ ScannedNumber scanNumber (juce::String::CharPointerType p)
     number.found = true;
     number.end = p;
     number.tooLong = mantissaDigits > maximumMantissaDigits;
+    const auto mantissaLength = length;
+    juce::int64 exponent = 0;
 
     if (*p == 'e' || *p == 'E')
     {
@@ -79,14 +114,46 @@ ScannedNumber scanNumber (juce::String::CharPointerType p)
 
             p = afterE;
             number.tooLong = number.tooLong || copyDigits (maximumExponentDigits) > maximumExponentDigits;
+            exponent = exponentSign == '-' ? -runValue : runValue;
             number.end = p;
         }
     }
 
     if (! number.tooLong)
+    {
         number.value = juce::CharacterFunctions::getDoubleValue (juce::CharPointer_ASCII (text));
+        number.leadingValue = number.value;
+    }
+    else
+    {
+        text[mantissaLength] = 0;
+        number.leadingValue = scaleByPowerOfTen (text, exponent + droppedIntegerDigits);
+    }
 
     return number;
+}
+
+// "inf" or "infinity" in any case, with or without a sign, as a word of its own at the start of
+// the text: +1 or -1 for its sign, 0 for anything else.
+int infinityWord (juce::String::CharPointerType p)
+{
+    int sign = 1;
+    if (*p == '+' || *p == '-')
+        sign = p.getAndAdvance() == '-' ? -1 : 1;
+
+    for (const auto* word : { "infinity", "inf" })
+    {
+        auto q = p;
+        auto c = word;
+
+        for (; *c != 0 && juce::CharacterFunctions::toLowerCase (*q) == (juce::juce_wchar) *c; ++c)
+            ++q;
+
+        if (*c == 0 && ! juce::CharacterFunctions::isLetterOrDigit (*q))
+            return sign;
+    }
+
+    return 0;
 }
 } // namespace
 
@@ -103,8 +170,14 @@ std::optional<double> readFiniteNumber (const juce::String& text)
 
 double readLeadingNumber (const juce::String& text)
 {
-    const auto number = scanNumber (text.getCharPointer().findEndOfWhitespace());
-    return number.found && ! number.tooLong && std::isfinite (number.value) ? number.value : 0.0;
+    const auto start = text.getCharPointer().findEndOfWhitespace();
+    const auto number = scanNumber (start);
+
+    if (number.found)
+        return number.leadingValue;
+
+    const int infinity = infinityWord (start);
+    return infinity == 0 ? 0.0 : infinity * std::numeric_limits<double>::infinity();
 }
 
 int readLeadingInteger (const juce::String& text)

@@ -14,7 +14,9 @@
 std::optional<double> readFiniteNumber (const juce::String& text);
 
 // The number the text starts with, the rest ignored ("2500 Hz" is 2500), as a typed value is read:
-// 0 when there is none, when it has too many digits (as above), or when it is not finite.
+// a number with more digits than the limits above is read from its leading digits, one beyond
+// double's range and "inf" or "infinity" (any case, either sign) are infinite, and anything else
+// that is not a number ("nan", words) is 0.
 double readLeadingNumber (const juce::String& text);
 
 // The whole number the text starts with, as C's atoi reads it ("1500px" and "1500.7" are 1500,

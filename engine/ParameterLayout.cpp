@@ -13,8 +13,9 @@ using Layout = juce::AudioProcessorValueTreeState::ParameterLayout;
 
 // A host may send any text as a value, and the knobs' text boxes take whatever is typed. JUCE's own
 // readers overflow on a long exponent, wrap a long integer round and let "nan" through; these read
-// a value's text, with or without its unit, as JUCE's do, and the words "on", "off" and their kin
-// as JUCE's bool does.
+// a value's text, with or without its unit, as JUCE's do, an infinity ("-inf" for silence) or a
+// number too big for a float as the end of the range it points to, and the words "on", "off" and
+// their kin as JUCE's bool does.
 float floatFromText (const juce::String& text)
 {
     // Within float's range, so that a number too big for a float still converts to one.
@@ -22,8 +23,20 @@ float floatFromText (const juce::String& text)
     return (float) juce::jlimit (-largest, largest, readLeadingNumber (text));
 }
 
+// Which end of the range a typed infinity, or a number too big for a float, asks for: 1 the top,
+// -1 the bottom, 0 neither.
+int rangeEndAskedFor (const juce::String& text)
+{
+    constexpr auto largest = (double) std::numeric_limits<float>::max();
+    const double number = readLeadingNumber (text);
+    return number > largest ? 1 : (number < -largest ? -1 : 0);
+}
+
 int intFromText (const juce::String& text)
 {
+    if (const int end = rangeEndAskedFor (text); end != 0)
+        return end > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+
     return readLeadingInteger (text);
 }
 
@@ -69,7 +82,19 @@ void addBoolParameter (Layout& layout, const juce::String& id, const juce::Strin
 void addChoiceParameter (Layout& layout, const juce::String& id, const juce::String& name,
                          const juce::StringArray& choices, int defaultIndex)
 {
-    layout.add (std::make_unique<juce::AudioParameterChoice> (juce::ParameterID { id, 1 }, name, choices, defaultIndex));
+    // A choice's own name picks it; a typed infinity picks the first or last.
+    const auto indexFromText = [choices] (const juce::String& text)
+    {
+        if (const int index = choices.indexOf (text); index >= 0)
+            return index;
+
+        const int end = rangeEndAskedFor (text);
+        return end > 0 ? choices.size() - 1 : (end < 0 ? 0 : -1);
+    };
+
+    layout.add (std::make_unique<juce::AudioParameterChoice> (
+        juce::ParameterID{ id, 1 }, name, choices, defaultIndex,
+        juce::AudioParameterChoiceAttributes().withValueFromStringFunction (indexFromText)));
 }
 } // namespace
 

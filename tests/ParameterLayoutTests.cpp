@@ -95,12 +95,14 @@ TEST (ParameterLayout, TextFromAHostOrATextBoxReadsAsTheNumberItStartsWithInside
 {
     QUELMAAudioProcessor processor;
 
-    // Anything that is not a finite number reads as 0, as plain words always have; an integer
-    // beyond int's range saturates instead of wrapping round.
+    // What is not a number reads as 0, as plain words always have; an infinity, typed or too big a
+    // number, goes to the end of the range it points to; a number longer than the reader keeps is read
+    // from its leading digits; an integer beyond int's range saturates instead of wrapping round.
+    const juce::String seventyDigits = juce::String::repeatedString ("1234567890", 7);
     const struct
     {
         const char* id;
-        const char* text;
+        juce::String text;
         float expected;
     } cases[]{
         { "CUTOFF", "2500 Hz", 2500.0f },
@@ -108,15 +110,49 @@ TEST (ParameterLayout, TextFromAHostOrATextBoxReadsAsTheNumberItStartsWithInside
         { "CUTOFF", "1e30", 20000.0f },
         { "CUTOFF", "abc", 30.0f },
         { "CUTOFF", "nan", 30.0f },
+        { "CUTOFF", "inf", 20000.0f },
+        { "CUTOFF", "1e99999", 20000.0f },
+        { "CUTOFF", "-1e99999", 30.0f },
+        { "CUTOFF", seventyDigits, 20000.0f },
+        { "CUTOFF", "-" + seventyDigits + " Hz", 30.0f },
         { "MASTER", "-6 dB", -6.0f },
+        { "MASTER", "-inf", -36.0f },
+        { "MASTER", "-INF dB", -36.0f },
+        { "MASTER", " -Infinity", -36.0f },
+        { "MASTER", "+inf", 6.0f },
+        { "MASTER", "INFINITY", 6.0f },
+        { "MASTER", "1e999", 6.0f },
+        { "MASTER", "-nan", 0.0f },
+        { "MASTER", "info", 0.0f },
+        { "MASTER", "-infinite", 0.0f },
         { "DRIVE", "2.5e-1", 0.25f },
+        { "DRIVE", "2.5e-00001", 0.25f },
+        { "DRIVE", "0." + seventyDigits, 0.123f },
         { "DRIVE", "7.62939453125e-6040893555", 0.0f },
-        { "DRIVE", "1e+2147483648", 0.0f },
+        { "DRIVE", "1e+2147483648", 1.0f },
         { "OSC1_SEMI", "-7", -7.0f },
         { "OSC1_SEMI", "+5", 5.0f },
         { "OSC1_SEMI", "4294967295", 12.0f },
         { "OSC1_SEMI", "-2147483648", -12.0f },
+        { "OSC1_SEMI", "-inf", -12.0f },
         { "UNISON", "3.9", 3.0f },
+        { "UNISON", "inf", 7.0f },
+        { "UNISON", "Infinity", 7.0f },
+        { "UNISON", "-inf", 1.0f },
+        { "UNISON", "1e99999", 7.0f },
+        { "UNISON", "-1e99999", 1.0f },
+        { "UNISON", "nan", 1.0f },
+        { "UNISON", "5 voices", 5.0f },
+        { "FILTER_TYPE", "HP", 1.0f },
+        { "FILTER_TYPE", "inf", 2.0f },
+        { "FILTER_TYPE", "+Infinity", 2.0f },
+        { "FILTER_TYPE", "-inf", 0.0f },
+        { "FILTER_TYPE", "1e99999", 2.0f },
+        { "FILTER_TYPE", "-" + seventyDigits, 0.0f },
+        { "FILTER_TYPE", "nan", 0.0f },
+        { "FILTER_TYPE", "banana", 0.0f },
+        { "ARP_RATE", "1/16", 4.0f },
+        { "ARP_RATE", "INF", 4.0f },
         { "ARP_ON", "on", 1.0f },
         { "ARP_ON", "No", 0.0f },
         { "ARP_ON", "0", 0.0f },

@@ -7,6 +7,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <thread>
 
 namespace hostValidationTests
 {
@@ -142,6 +143,51 @@ TEST (HostValidation, RandomAutomationEvery32SamplesWhileNotesPlay)
 
     EXPECT_TRUE (check.finite);
     EXPECT_TRUE (check.withinUnity);
+}
+
+// On a host's audio thread, parameter changes and notes from the host allocate nothing. The thread's
+// first block is left out: JUCE's host grows its list of channel pointers on it, and the first
+// parameter change a thread brings touches a thread-local flag in JUCE's VST3 wrapper, for which the
+// system allocates the loaded plug-in's thread-local storage once per thread.
+TEST (HostValidation, ParameterChangesFromTheHostAllocateNothingOnTheAudioThread)
+{
+    auto plugin = loadBuiltVst3();
+    ASSERT_NE (plugin, nullptr);
+    plugin->prepareToPlay (48000.0, 512);
+
+    auto* cutoff = findHostedParameter (*plugin, "Cutoff");
+    auto* bypass = findHostedParameter (*plugin, "Bypass");
+    ASSERT_TRUE (cutoff != nullptr && bypass != nullptr);
+    const auto& parameters = plugin->getParameters();
+
+    long long allocations = 0;
+
+    std::thread audioThread ([&]
+    {
+        juce::AudioBuffer<float> buffer (2, 512);
+        juce::MidiBuffer midi;
+        juce::Random random (27);
+
+        for (int block = 0; block < 200; ++block)
+        {
+            midi.clear();
+            midi.addEvent (juce::MidiMessage::noteOn (1, 48 + block % 24, 0.8f), random.nextInt (512));
+            midi.addEvent (juce::MidiMessage::noteOff (1, 48 + (block + 20) % 24), random.nextInt (512));
+
+            cutoff->setValueNotifyingHost (random.nextFloat());
+            bypass->setValueNotifyingHost (block % 50 < 10 ? 1.0f : 0.0f);
+            parameters[random.nextInt (99)]->setValueNotifyingHost (random.nextFloat());
+
+            ScopedAllocationCounter counter;
+            plugin->processBlock (buffer, midi);
+            if (block > 0)
+                allocations += counter.count();
+        }
+    });
+    audioThread.join();
+
+    EXPECT_EQ (allocations, 0);
+    plugin->releaseResources();
 }
 
 TEST (HostValidation, NoSubnormalsOnceItFallsSilent)

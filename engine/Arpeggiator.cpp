@@ -6,11 +6,11 @@
 
 namespace
 {
-void addArpNote (juce::MidiBuffer& midi, bool on, int note, int position)
+void addArpNote (midibytes::Appender& midi, bool on, int note, int position)
 {
     const juce::uint8 bytes[]{ (juce::uint8) (on ? 0x90 : 0x80), (juce::uint8) (note & 0x7f),
                                (juce::uint8) (on ? 100 : 0) };
-    midi.addEvent (bytes, 3, position);
+    midi.add (bytes, 3, position);
 }
 
 int patternIndex (int mode, int stepIndex, int count, juce::Random& random)
@@ -74,7 +74,10 @@ void Arpeggiator::processArpeggiator (juce::MidiBuffer& midiMessages, int numSam
     if (! settings.on)
     {
         if (arpCurrentNote >= 0)
-            addArpNote (midiMessages, false, arpCurrentNote, 0);
+        {
+            midibytes::Appender midi (midiMessages);
+            addArpNote (midi, false, arpCurrentNote, 0);
+        }
 
         clearPattern();
         return;
@@ -84,20 +87,22 @@ void Arpeggiator::processArpeggiator (juce::MidiBuffer& midiMessages, int numSam
     arpScratchBuffer.clear();
     midibytes::copyWithinLimit (midiMessages, arpScratchBuffer, [] (const juce::MidiMessageMetadata&) { return true; });
     midiMessages.clear();
+    // Everything written from here on comes in order of position, so each goes straight to the end.
+    midibytes::Appender midi (midiMessages);
 
     if (arpHeldNotes.empty())
-        stopArpeggio (midiMessages, 0);
+        stopArpeggio (midi, 0);
 
     // The host's tempo as the processor limits it; a wrong one cannot stall the steps.
     const double bpm = std::isfinite (settings.bpm) ? juce::jlimit (20.0, 400.0, settings.bpm) : 120.0;
     const double samplesPerBeat = sampleRate * 60.0 / bpm;
     const double stepLength = samplesPerBeat * noteDivisionBeats (settings.division);
 
-    // A new tempo or sample rate rescales what is left of the step under way, which keeps its share
-    // of the beat: counted in old samples it could lag for seconds after a jump in tempo.
-    if (samplesPerBeat != lastSamplesPerBeat && lastSamplesPerBeat > 0.0)
-        arpSamplesToNextStep *= samplesPerBeat / lastSamplesPerBeat;
-    lastSamplesPerBeat = samplesPerBeat;
+    // A new tempo, sample rate or rate rescales what is left of the step under way, which keeps its
+    // share of the step: counted in the old length it could lag for seconds after a jump.
+    if (stepLength != lastStepLength && lastStepLength > 0.0)
+        arpSamplesToNextStep *= stepLength / lastStepLength;
+    lastStepLength = stepLength;
 
     const int lastPosition = juce::jmax (0, numSamples - 1);
     int position = 0;
@@ -112,7 +117,7 @@ void Arpeggiator::processArpeggiator (juce::MidiBuffer& midiMessages, int numSam
         const int next = event != end ? juce::jlimit (position, lastPosition, (*event).samplePosition) : numSamples;
 
         if (! arpHeldNotes.empty())
-            playArpeggioSteps (midiMessages, position, next, stepLength, settings);
+            playArpeggioSteps (midi, position, next, stepLength, settings);
 
         position = next;
 
@@ -139,27 +144,27 @@ void Arpeggiator::processArpeggiator (juce::MidiBuffer& midiMessages, int numSam
                 if (midibytes::isPanic (metadata))
                     arpHeldNotes.clear();
 
-                midiMessages.addEvent (metadata.data, metadata.numBytes, metadata.samplePosition);
+                midi.add (metadata, metadata.samplePosition);
             }
         }
 
         if (wasHolding && arpHeldNotes.empty())
-            stopArpeggio (midiMessages, position);
+            stopArpeggio (midi, position);
     }
 
     arpScratchBuffer.clear();
 }
 
-void Arpeggiator::stopArpeggio (juce::MidiBuffer& midiMessages, int position)
+void Arpeggiator::stopArpeggio (midibytes::Appender& midi, int position)
 {
     if (arpCurrentNote >= 0)
-        addArpNote (midiMessages, false, arpCurrentNote, position);
+        addArpNote (midi, false, arpCurrentNote, position);
 
     arpCurrentNote = -1;
     arpSamplesToNextStep = 0.0;
 }
 
-void Arpeggiator::playArpeggioSteps (juce::MidiBuffer& midiMessages, int begin, int end, double stepLength,
+void Arpeggiator::playArpeggioSteps (midibytes::Appender& midi, int begin, int end, double stepLength,
                                      const Settings& settings)
 {
     const int octaves = juce::jlimit (1, 3, settings.octaves);
@@ -175,7 +180,7 @@ void Arpeggiator::playArpeggioSteps (juce::MidiBuffer& midiMessages, int begin, 
         if (arpSamplesToNextStep <= dueTolerance)
         {
             if (arpCurrentNote >= 0)
-                addArpNote (midiMessages, false, arpCurrentNote, pos);
+                addArpNote (midi, false, arpCurrentNote, pos);
 
             int notes[128];
             const int numNotes = arpHeldNotes.copyAscending (notes);
@@ -189,7 +194,7 @@ void Arpeggiator::playArpeggioSteps (juce::MidiBuffer& midiMessages, int begin, 
 
             count = juce::jmax (1, count);
             arpCurrentNote = pattern[patternIndex (mode, arpStepIndex, count, arpRandom)];
-            addArpNote (midiMessages, true, arpCurrentNote, pos);
+            addArpNote (midi, true, arpCurrentNote, pos);
 
             ++arpStepIndex;
             arpSamplesToNextStep += stepLength;

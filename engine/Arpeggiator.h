@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/HeldNoteSet.h"
+#include "engine/MidiBytes.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
@@ -41,15 +42,15 @@ public:
     int getStepIndex() const noexcept { return arpStepIndex; }
 
 private:
-    void stopArpeggio (juce::MidiBuffer& midi, int position);
-    void playArpeggioSteps (juce::MidiBuffer& midi, int begin, int end, double stepLength, const Settings& settings);
+    void stopArpeggio (midibytes::Appender& midi, int position);
+    void playArpeggioSteps (midibytes::Appender& midi, int begin, int end, double stepLength, const Settings& settings);
     void clearPattern() noexcept;
 
     double sampleRate = 44100.0;
     HeldNoteSet arpHeldNotes;
     int arpStepIndex = 0;
     double arpSamplesToNextStep = 0.0;
-    double lastSamplesPerBeat = 0.0; // at the last block that counted steps
+    double lastStepLength = 0.0; // at the last block that counted steps
     int arpCurrentNote = -1;
     // Seeded from the clock, so random arpeggios differ per run unless a seed is set.
     juce::Random arpRandom;

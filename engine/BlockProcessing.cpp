@@ -113,16 +113,18 @@ void QUELMAAudioProcessor::renderBlock (juce::AudioBuffer<float>& buffer, juce::
     midibytes::removeLongMessages (midiMessages, midiScratchBuffer);
     keyboardMerge.merge (midiMessages, numSamples);
 
-    // Bypassed, the engine plays on unheard: nothing new starts, but the releases still arrive.
+    // Bypassed, the engine plays on unheard: nothing new starts, but the releases and pedals still arrive.
     if (bypassed)
-        midibytes::keepOnly (midiMessages, midiScratchBuffer, midibytes::endsNotes);
+        midibytes::keepOnly (midiMessages, midiScratchBuffer, midibytes::reachesBypassedEngine);
 
     processMidiLearnAndCcMap (midiMessages);
 
     // Notes held into the switch would hang, or sound beside the arpeggio: their note-offs go to the
-    // arpeggiator, or the arpeggiator forgets the note it played. The sampler's voices are notes too.
-    if (arpeggiator.followSwitch (p.arpOn.isOn()))
-        silence (Silence::synth | Silence::sampler);
+    // arpeggiator, or the arpeggiator forgets the note it played. The synthesiser stops at once; the
+    // sampler's keys go up below, and whatever else it plays rings out.
+    const bool arpSwitched = arpeggiator.followSwitch (p.arpOn.isOn());
+    if (arpSwitched)
+        silence (Silence::synth);
 
     processArpeggiator (midiMessages, numSamples);
 
@@ -191,12 +193,16 @@ void QUELMAAudioProcessor::renderBlock (juce::AudioBuffer<float>& buffer, juce::
 
     // The polyphonic synthesiser splits the block at its events itself.
     if (synthPart && ! monoOn)
-        synth.renderNextBlock (buffer, midiMessages, 0, numSamples);
+        synth.renderBlock (buffer, midiMessages, 0, numSamples);
     else if (! synthPart)
         silence (Silence::synth);
 
     if (samplePart)
+    {
         beginOneShotBlock();
+        if (arpSwitched)
+            oneShotSampler.releaseKeysDown();
+    }
     else
         silence (Silence::sampleVoices);
 

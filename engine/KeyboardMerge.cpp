@@ -50,13 +50,15 @@ void KeyboardMerge::holdBackQueuedKeys (const juce::MidiBuffer& midi)
     midibytes::copyWithinLimit (midi, scratch, changesKeys, 1);
     state.processNextMidiBuffer (scratch, 0, 1, true);
 
+    midibytes::Appender held (heldKeys);
+
     for (const auto key : scratch)
     {
         const int size = midibytes::bytesStoredFor (key.numBytes);
         if (key.samplePosition != 0 || heldBytes + size > heldKeysBytes)
             break;
 
-        heldKeys.addEvent (key.data, key.numBytes, 0);
+        held.add (key, 0);
         heldBytes += size;
     }
 
@@ -67,12 +69,9 @@ void KeyboardMerge::holdBackQueuedKeys (const juce::MidiBuffer& midi)
 // since then must not have its note-off ahead of its note-on.
 void KeyboardMerge::putHeldKeysFirst (juce::MidiBuffer& midi)
 {
-    scratch.clear();
-    scratch.addEvents (heldKeys, 0, -1, 0);
+    midibytes::replaceEvents (scratch, heldKeys);
     midibytes::copyWithinLimit (midi, scratch, [] (const juce::MidiMessageMetadata&) { return true; });
-
-    midi.clear();
-    midi.addEvents (scratch, 0, -1, 0);
+    midibytes::replaceEvents (midi, scratch);
 
     scratch.clear();
     heldKeys.clear();

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <bitset>
+#include <cstring>
+#include <limits>
 #include <optional>
 
 // Reads of a MIDI buffer's raw events without building a juce::MidiMessage, which allocates on
@@ -29,10 +31,18 @@ inline bool isPanic (const juce::MidiMessageMetadata& m) noexcept
 {
     return isController (m) && (m.data[1] == 123 || m.data[1] == 120);
 }
-// A message that ends notes: a note-off, a sustain or sostenuto pedal let go, or a panic.
-inline bool endsNotes (const juce::MidiMessageMetadata& m) noexcept
+// A sustain, sostenuto or soft pedal, pressed or let go.
+inline bool isPedal (const juce::MidiMessageMetadata& m) noexcept
 {
-    return isNoteOff (m) || isPanic (m) || (isController (m) && (m.data[1] == 64 || m.data[1] == 66) && m.data[2] < 64);
+    return isController (m) && (m.data[1] == 64 || m.data[1] == 66 || m.data[1] == 67);
+}
+
+// What a bypassed engine still takes: every message that ends notes (a note-off, a panic) and the
+// pedals both ways, so that no note hangs and the pedals stand where the player left them when the
+// bypass ends. None of them starts a note.
+inline bool reachesBypassedEngine (const juce::MidiMessageMetadata& m) noexcept
+{
+    return isNoteOff (m) || isPanic (m) || isPedal (m);
 }
 
 // A block's events are copied into scratch buffers sized once for this many channel messages, so that
@@ -47,6 +57,42 @@ constexpr int bytesStoredFor (int numBytes) noexcept
 }
 constexpr int scratchBytes = (maxEventsPerBlock + maxKeptNoteOffs) * bytesStoredFor (3);
 
+// Writes events into a buffer in one pass. JUCE's addEvent looks for its place from the buffer's
+// start, so filling a buffer with it costs the square of its events; an event at or after the last
+// one written goes straight to the end instead, in the same place addEvent would put it. An event
+// placed earlier (a host may send a negative position) still goes through addEvent.
+class Appender
+{
+public:
+    explicit Appender (juce::MidiBuffer& target) noexcept
+        : midi (target), lastPosition (target.isEmpty() ? std::numeric_limits<int>::min() : target.getLastEventTime())
+    {
+    }
+
+    void add (const juce::uint8* bytes, int numBytes, int position) noexcept
+    {
+        if (numBytes <= 0 || position < lastPosition)
+        {
+            midi.addEvent (bytes, numBytes, position);
+            return;
+        }
+
+        const int offset = midi.data.size();
+        midi.data.insertMultiple (offset, 0, bytesStoredFor (numBytes));
+        auto* d = midi.data.begin() + offset;
+        juce::writeUnaligned<juce::int32> (d, position);
+        juce::writeUnaligned<juce::uint16> (d + sizeof (juce::int32), (juce::uint16) numBytes);
+        std::memcpy (d + sizeof (juce::int32) + sizeof (juce::uint16), bytes, (size_t) numBytes);
+        lastPosition = position;
+    }
+
+    void add (const juce::MidiMessageMetadata& m, int position) noexcept { add (m.data, m.numBytes, position); }
+
+private:
+    juce::MidiBuffer& midi;
+    int lastPosition;
+};
+
 // Appends the events of source that pass keep to destination, a buffer sized for scratchBytes,
 // dropping what would not fit as described above; each at its own position, or all at the one given.
 template <typename Predicate>
@@ -55,6 +101,7 @@ void copyWithinLimit (const juce::MidiBuffer& source, juce::MidiBuffer& destinat
 {
     constexpr int budget = maxEventsPerBlock * bytesStoredFor (3);
     std::bitset<maxKeptNoteOffs> noteOffKept;
+    Appender out (destination);
     int used = 0;
 
     for (const auto metadata : source)
@@ -80,8 +127,15 @@ void copyWithinLimit (const juce::MidiBuffer& source, juce::MidiBuffer& destinat
             used += size;
         }
 
-        destination.addEvent (metadata.data, metadata.numBytes, position.value_or (metadata.samplePosition));
+        out.add (metadata, position.value_or (metadata.samplePosition));
     }
+}
+
+// Makes midi hold the events of source, in one copy (JUCE's addEvents inserts them one by one).
+inline void replaceEvents (juce::MidiBuffer& midi, const juce::MidiBuffer& source)
+{
+    midi.data.clearQuick();
+    midi.data.addArray (source.data.begin(), source.data.size());
 }
 
 // Removes from midi every event that does not pass keep, keeping the order of the rest; scratch is
@@ -95,8 +149,7 @@ void keepOnly (juce::MidiBuffer& midi, juce::MidiBuffer& scratch, Predicate&& ke
     scratch.clear();
     copyWithinLimit (midi, scratch, keep);
 
-    midi.clear();
-    midi.addEvents (scratch, 0, -1, 0);
+    replaceEvents (midi, scratch);
     scratch.clear();
 }
 

@@ -331,8 +331,6 @@ void OneShotSampler::handleEvent (const juce::MidiMessageMetadata& metadata) noe
     if (! hasPlayableOneShot() || metadata.numBytes < 3)
         return;
 
-    const bool gate = settings.gate;
-    const bool loop = settings.loop;
     const bool mono = settings.mono;
     const bool legato = settings.legato;
 
@@ -352,12 +350,14 @@ void OneShotSampler::handleEvent (const juce::MidiMessageMetadata& metadata) noe
             releaseSampleVoicesForNote (-1);
 
         numSampleHeldNotes = 0;
+        keysDown.clear();
         return;
     }
 
     if (status == 0x90 && velocity > 0)
     {
         sampleNoteGains[note] = gain;
+        keysDown.insert (note);
 
         if (mono)
         {
@@ -386,39 +386,65 @@ void OneShotSampler::handleEvent (const juce::MidiMessageMetadata& metadata) noe
     }
     else if (status == 0x80 || status == 0x90)
     {
-        if (mono)
+        keyUp (note);
+    }
+}
+
+void OneShotSampler::keyUp (int note) noexcept
+{
+    keysDown.erase (note);
+
+    if (settings.mono)
+    {
+        const bool wasTop = numSampleHeldNotes > 0 && sampleHeldNotes[numSampleHeldNotes - 1] == note;
+        removeSampleHeldNote (note);
+
+        if (numSampleHeldNotes > 0)
         {
-            const bool wasTop = numSampleHeldNotes > 0 && sampleHeldNotes[numSampleHeldNotes - 1] == note;
-            removeSampleHeldNote (note);
-
-            if (numSampleHeldNotes > 0)
+            if (wasTop)
             {
-                if (wasTop)
-                {
-                    // The older key comes back with the velocity it was struck with.
-                    const int previous = sampleHeldNotes[numSampleHeldNotes - 1];
+                // The older key comes back with the velocity it was struck with.
+                const int previous = sampleHeldNotes[numSampleHeldNotes - 1];
 
-                    if (legato)
-                    {
-                        glideSampleVoice (previous);
-                    }
-                    else
-                    {
-                        releaseAllSampleVoices();
-                        startSampleVoice (previous, sampleNoteGains[previous]);
-                    }
+                if (settings.legato)
+                {
+                    glideSampleVoice (previous);
+                }
+                else
+                {
+                    releaseAllSampleVoices();
+                    startSampleVoice (previous, sampleNoteGains[previous]);
                 }
             }
-            else if (gate || loop)
-            {
-                releaseAllSampleVoices();
-            }
         }
-        else if (gate || loop)
+        else if (settings.gate || settings.loop)
         {
-            releaseSampleVoicesForNote (note);
+            releaseAllSampleVoices();
         }
     }
+    else if (settings.gate || settings.loop)
+    {
+        releaseSampleVoicesForNote (note);
+    }
+}
+
+void OneShotSampler::releaseKeysDown() noexcept
+{
+    if (settings.mono)
+    {
+        // Oldest first, so that the voice never falls back to a key that is about to go up too.
+        while (numSampleHeldNotes > 0)
+            keyUp (sampleHeldNotes[0]);
+    }
+    else
+    {
+        int notes[128];
+        const int count = keysDown.copyAscending (notes);
+        for (int i = 0; i < count; ++i)
+            keyUp (notes[i]);
+    }
+
+    keysDown.clear();
 }
 
 void OneShotSampler::renderOneShot (juce::AudioBuffer<float>& buffer, int startSample, int numSamples) noexcept
@@ -701,6 +727,7 @@ void OneShotSampler::releaseSampleVoicesForNote (int note) noexcept
 
     // Stopped at once means silent at once: the filter does not ring on after them.
     sampleFilterTailLeft = 0;
+    keysDown.clear();
 
     if (anyActive)
         numSampleHeldNotes = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/HeldNoteSet.h"
 #include "engine/SampleVoice.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
@@ -52,6 +53,10 @@ public:
     void beginBlock (const Settings& settings) noexcept;
     // Audio thread: a note-on, note-off or a host's panic at the position rendered up to.
     void handleEvent (const juce::MidiMessageMetadata& metadata) noexcept;
+    // Audio thread, after beginBlock: every key the sampler heard go down and not yet up goes up now,
+    // as its note-off would take it. For when those note-offs will never arrive (the arpeggiator takes
+    // the keys over, or forgets the note it played); other voices play on untouched.
+    void releaseKeysDown() noexcept;
     // Audio thread: adds the sampler's sound for a range of the buffer.
     void renderOneShot (juce::AudioBuffer<float>& buffer, int startSample, int numSamples) noexcept;
 
@@ -87,6 +92,7 @@ private:
     bool hasPlayableOneShot() const noexcept;
     void startSampleVoice (int note, float gain) noexcept;
     void glideSampleVoice (int note) noexcept;
+    void keyUp (int note) noexcept;
     void releaseSampleVoicesForNote (int note) noexcept;
     void releaseAllSampleVoices() noexcept;
     void removeSampleHeldNote (int note) noexcept;
@@ -107,6 +113,7 @@ private:
     int64_t sampleVoiceCounter = 0;
     int sampleHeldNotes[32]{};
     int numSampleHeldNotes = 0;
+    HeldNoteSet keysDown; // keys whose note-on reached the sampler and whose note-off has not
     float sampleNoteGains[128]{}; // note-on velocity / 127 of each key, for a mono fall-back
 
     // The voice-count gain, gliding towards the gain of the voices sounding now.

@@ -62,8 +62,9 @@ public:
     void releaseResources() override {}
     void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midiMessages) override;
     using juce::AudioProcessor::processBlock;
-    // The host's bypass: silent output, but every message that ends a note still reaches the engine,
-    // so that no note whose key went up meanwhile sounds once the bypass ends.
+    // The host's bypass: silent output, but every message that ends a note, and the pedals, still
+    // reach the engine, so that no note whose key went up meanwhile sounds once the bypass ends and
+    // the pedals are where the player left them.
     void processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midiMessages) override;
     using juce::AudioProcessor::processBlockBypassed;
     double getTailLengthSeconds() const override { return 6.0; }

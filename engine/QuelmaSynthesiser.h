@@ -10,9 +10,9 @@
 
 // The polyphonic synthesiser. JUCE's own voice stealing rebuilds its list of candidates on the heap
 // for every stolen note; this one makes the same choice from fixed storage, so that a note played
-// while every voice sounds allocates nothing on the audio thread. Each block is split at every MIDI
-// event's own sample; between two events the sounding voices are rendered together, side by side in
-// SIMD lanes.
+// while every voice sounds allocates nothing on the audio thread. Each block is split at the sample
+// of every event that changes what the voices play; between two such events the sounding voices are
+// rendered together, side by side in SIMD lanes.
 class QuelmaSynthesiser : public juce::Synthesiser
 {
 public:
@@ -22,6 +22,39 @@ public:
     // sample; a chord strummed a few samples apart would then start early, and by how much would
     // depend on where the host's blocks begin.
     QuelmaSynthesiser() { setMinimumRenderingSubdivisionSize (1, true); }
+
+    // Renders a stretch of the buffer and takes the events in it, in order, as JUCE's renderNextBlock
+    // does (events before startSample are passed over, those at or after its end are taken after the
+    // render). The render is split only at notes, pedals and panics, each taken at its own sample;
+    // controllers, the pitch wheel and pressure are taken where the render stands, as the voices
+    // ignore them, so that a controller drawn at every sample costs no more than a held chord.
+    void renderBlock (juce::AudioBuffer<float>& buffer, const juce::MidiBuffer& midi, int startSample, int numSamples)
+    {
+        const juce::ScopedLock sl (lock);
+        const int end = startSample + numSamples;
+        const bool hasChannels = buffer.getNumChannels() > 0;
+        auto event = midi.findNextSamplePosition (startSample);
+
+        for (; event != midi.cend() && (*event).samplePosition < end; ++event)
+        {
+            const auto metadata = *event;
+
+            if (changesWhatPlays (metadata) && metadata.samplePosition > startSample)
+            {
+                if (hasChannels)
+                    renderVoices (buffer, startSample, metadata.samplePosition - startSample);
+                startSample = metadata.samplePosition;
+            }
+
+            handleMidiEvent (metadata.getMessage());
+        }
+
+        if (hasChannels && startSample < end)
+            renderVoices (buffer, startSample, end - startSample);
+
+        for (; event != midi.cend(); ++event)
+            handleMidiEvent ((*event).getMessage());
+    }
 
 protected:
     void renderVoices (juce::AudioBuffer<float>& buffer, int startSample, int numSamples) override
@@ -115,5 +148,22 @@ protected:
     }
 
 private:
+    // Notes, the pedals and the panics; every other message leaves what sounds as it is. Read from the
+    // status byte alone, as JUCE reads them, so that a short or odd message is split at too.
+    static bool changesWhatPlays (const juce::MidiMessageMetadata& m) noexcept
+    {
+        const int status = m.numBytes > 0 ? (m.data[0] & 0xf0) : 0;
+
+        if (status == 0x80 || status == 0x90)
+            return true;
+
+        if (status != 0xb0)
+            return false;
+
+        const int controller = m.numBytes >= 2 ? m.data[1] : -1;
+        return controller < 0 || controller == 64 || controller == 66 || controller == 67 || controller == 120 ||
+               controller == 123;
+    }
+
     VoiceLanes lanes;
 };

@@ -342,9 +342,9 @@ TEST (Arpeggiator, StepLengthFollowsTheHostTempoThroughProcessBlock)
     }
 }
 
-// The step under way when the tempo or the sample rate changes keeps the share of it still to run;
-// the steps after it take the new length.
-TEST (Arpeggiator, AStepUnderWayKeepsItsShareWhenTheTempoOrSampleRateChanges)
+// The step under way when the tempo, the sample rate or the arpeggiator's rate changes keeps the
+// share of it still to run; the steps after it take the new length.
+TEST (Arpeggiator, AStepUnderWayKeepsItsShareWhenTheTempoSampleRateOrRateChanges)
 {
     struct Case
     {
@@ -354,6 +354,7 @@ TEST (Arpeggiator, AStepUnderWayKeepsItsShareWhenTheTempoOrSampleRateChanges)
         juce::int64 changeAt; // a block start, in samples at the first rate
         double newRate, newBpm;
         std::vector<double> expectedSeconds; // of the first note-ons
+        int newDivision = -1;                // the same when -1
     };
 
     const Case cases[]{
@@ -377,6 +378,37 @@ TEST (Arpeggiator, AStepUnderWayKeepsItsShareWhenTheTempoOrSampleRateChanges)
           { 0.0, 1.5, std::ceil (96256 + 47744 * 0.05) / 48000, std::ceil (96256 + 47744 * 0.05 + 3600) / 48000 } },
         // 1/4 steps of half a second, re-prepared from 192 kHz to 48 kHz in the middle of one.
         { "192 to 48 kHz", 192000.0, 120.0, 2, 48128, 48000.0, 120.0, { 0.0, 0.5, 1.0, 1.5 } },
+        // A whole note of 4 s at 60 BPM, switched to 1/16 after 24064 samples: the 167936 left become
+        // 10496, then steps of 12000 (not a wait until 4 s).
+        { "1/1 to 1/16 at 60 BPM",
+          48000.0,
+          60.0,
+          0,
+          24064,
+          48000.0,
+          60.0,
+          { 0.0, 34560.0 / 48000, 46560.0 / 48000, 58560.0 / 48000 },
+          4 },
+        // At 120 BPM the 71936 samples left of a 2 s step become 4496, then steps of 6000.
+        { "1/1 to 1/16 at 120 BPM",
+          48000.0,
+          120.0,
+          0,
+          24064,
+          48000.0,
+          120.0,
+          { 0.0, 28560.0 / 48000, 34560.0 / 48000, 40560.0 / 48000 },
+          4 },
+        // Slower: from 1/16 to 1/1 with 4464 of 6000 samples left, the rest stretches to 71424 of 96000.
+        { "1/16 to 1/1 at 120 BPM",
+          48000.0,
+          120.0,
+          4,
+          1536,
+          48000.0,
+          120.0,
+          { 0.0, 72960.0 / 48000, 168960.0 / 48000 },
+          0 },
     };
 
     for (const auto& c : cases)
@@ -398,6 +430,8 @@ TEST (Arpeggiator, AStepUnderWayKeepsItsShareWhenTheTempoOrSampleRateChanges)
                 start = 0;
                 rate = c.newRate;
                 arpeggio.playHead.bpm = c.newBpm;
+                if (c.newDivision >= 0)
+                    setParameter (*processor, "ARP_RATE", (float) c.newDivision);
                 if (c.newRate != c.rate)
                     processor->prepareToPlay (c.newRate, 512);
             }
@@ -810,6 +844,111 @@ TEST (Arpeggiator, SwitchingItLeavesNoSampleNoteSounding)
         EXPECT_EQ (peak (out, 0, at (keyUp + 0.5), at (2.5 - keyUp - 0.5)), 0.0f)
             << "a note sounds after its key went up";
         EXPECT_GT (rms (out, 0, at (2.6), at (0.2)), 0.05f); // and the instrument plays on
+    }
+}
+
+// At the switch the sampler gets the key-ups it would otherwise never hear, and only those: a voice
+// whose key the arpeggiator takes over, or whose note the arpeggiator forgets, ends as at its key-up;
+// a one-shot whose key went up before plays on as it would have. Each scene must sound exactly as the
+// same scene without the switch, with those keys let go at the switch.
+TEST (Arpeggiator, AtTheSwitchTheSamplerGetsOnlyTheKeyUpsItWouldMiss)
+{
+    constexpr double rate = 48000.0;
+    constexpr int switchSample = 47 * 512; // a block start, 0.501 s
+
+    struct Case
+    {
+        const char* name;
+        float engineMode;
+        std::vector<std::pair<const char*, float>> settings;
+        bool switchOn;               // the arpeggiator switched on (else off) at the switch
+        std::vector<NoteEvent> keys; // the player's
+        std::vector<int> heldAcross; // keys still down at the switch, oldest first
+        bool soundsOn;               // whether anything still sounds a tenth of a second after the switch
+    };
+
+    const std::vector<std::pair<const char*, float>> plain{}, loop{ { "SAMPLE_LOOP", 1.0f } },
+        gate{ { "SAMPLE_GATE", 1.0f } }, monoGate{ { "SAMPLE_GATE", 1.0f }, { "MONO_MODE", 1.0f } };
+    const std::vector<NoteEvent> releasedBefore{ { 0.1, 60, 0.8f }, { 0.3, 60, 0.0f } };
+    const std::vector<NoteEvent> heldOver{ { 0.1, 60, 0.8f }, { 1.5, 60, 0.0f } };
+    const std::vector<NoteEvent> twoHeldOver{
+        { 0.1, 60, 0.8f }, { 0.2, 64, 0.7f }, { 1.5, 60, 0.0f }, { 1.6, 64, 0.0f }
+    };
+
+    const Case cases[]{
+        { "SAMPLE, one-shot let go before, switched on", 1.0f, plain, true, releasedBefore, {}, true },
+        { "HYBRID, one-shot let go before, switched on", 2.0f, plain, true, releasedBefore, {}, true },
+        { "SAMPLE, one-shot let go before, switched off", 1.0f, plain, false, releasedBefore, {}, true },
+        { "HYBRID, one-shot let go before, switched off", 2.0f, plain, false, releasedBefore, {}, true },
+        { "SAMPLE, one-shot held, switched on", 1.0f, plain, true, heldOver, { 60 }, true },
+        { "SAMPLE, loop held, switched on", 1.0f, loop, true, heldOver, { 60 }, false },
+        { "SAMPLE, gate held, switched on", 1.0f, gate, true, heldOver, { 60 }, false },
+        { "HYBRID, loop held, switched on", 2.0f, loop, true, heldOver, { 60 }, false },
+        { "HYBRID, gate held, switched on", 2.0f, gate, true, heldOver, { 60 }, false },
+        { "SAMPLE mono, gate, two keys held, switched on", 1.0f, monoGate, true, twoHeldOver, { 60, 64 }, false },
+        { "SAMPLE, loop the arpeggio plays, switched off", 1.0f, loop, false, heldOver, { 60 }, false },
+        { "SAMPLE, gate the arpeggio plays, switched off", 1.0f, gate, false, heldOver, { 60 }, false },
+        { "HYBRID, loop the arpeggio plays, switched off", 2.0f, loop, false, heldOver, { 60 }, false },
+        { "HYBRID, gate the arpeggio plays, switched off", 2.0f, gate, false, heldOver, { 60 }, false },
+        { "SAMPLE mono, gate the arpeggio plays, switched off", 1.0f, monoGate, false, twoHeldOver, { 60, 64 }, false },
+    };
+
+    TemporaryFolder folder;
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+
+        const auto play = [&] (bool withSwitch)
+        {
+            auto processor = makeDrySampler();
+            // Three seconds long, so that a one-shot left alone still sounds long after the switch.
+            loadSample (*processor, folder, sineWave (2, (int) (3 * rate), 220.0, rate, 0.5f), rate);
+            // In HYBRID the synthesiser plays silence, so that the sampler alone is heard.
+            const std::pair<const char*, float> common[]{
+                { "ENGINE_MODE", c.engineMode }, { "OSC1_ON", 0.0f },    { "OSC2_ON", 0.0f },
+                { "SUB_LEVEL", 0.0f },           { "NOISE_LEVEL", 0.0f }, { "ARP_RATE", 2.0f },
+                { "ARP_ON", c.switchOn ? 0.0f : 1.0f },
+            };
+            for (const auto& [id, value] : common)
+                EXPECT_TRUE (setParameter (*processor, id, value)) << id;
+            for (const auto& [id, value] : c.settings)
+                EXPECT_TRUE (setParameter (*processor, id, value)) << id;
+
+            RenderOptions options;
+            options.sampleRate = rate;
+            options.beforeBlock = [&] (juce::int64 start, juce::MidiBuffer&)
+            {
+                if (withSwitch && start == switchSample)
+                    setParameter (*processor, "ARP_ON", c.switchOn ? 1.0f : 0.0f);
+            };
+
+            // Without the switch the keys it would have let go go up there instead.
+            auto keys = c.keys;
+            if (! withSwitch)
+                for (const int key : c.heldAcross)
+                    keys.push_back ({ switchSample / rate, key, 0.0f });
+            std::stable_sort (keys.begin(), keys.end(),
+                              [] (const NoteEvent& a, const NoteEvent& b) { return a.timeSeconds < b.timeSeconds; });
+
+            return render (*processor, keys, 2.0, options);
+        };
+
+        const auto switched = play (true), expected = play (false);
+        const int afterSwitch = switchSample + (int) (0.1 * rate);
+
+        EXPECT_GT (rms (expected, 0, switchSample - 4800, 4800), 0.05f); // it sounded before the switch
+        if (c.soundsOn)
+            EXPECT_GT (rms (expected, 0, afterSwitch, 4800), 0.05f);
+        else
+            EXPECT_EQ (peak (expected, 0, afterSwitch), 0.0f);
+
+        float largest = 0.0f;
+        for (int channel = 0; channel < 2; ++channel)
+            for (int i = 0; i < switched.getNumSamples(); ++i)
+                largest =
+                    juce::jmax (largest, std::abs (switched.getSample (channel, i) - expected.getSample (channel, i)));
+        EXPECT_EQ (largest, 0.0f) << "the switch changed what the sampler plays";
     }
 }
 

@@ -1,4 +1,5 @@
-// A host's bypass: the output is silent, and no message that ends a note is lost on the way.
+// A host's bypass: the output is silent, no message that ends a note is lost on the way, and the
+// pedals reach the engine both ways.
 
 #include "HostedPlugin.h"
 #include "OneShotTestFiles.h"
@@ -100,6 +101,87 @@ TEST (Bypass, NoNoteEndedWhileBypassedSoundsAfterwards)
         EXPECT_EQ (peak (out, 1, at (bypassOn) + 512, at (bypassOff - bypassOn) - 1024), 0.0f);
         EXPECT_LT (peak (out, 0, at (bypassOff + 0.5), at (0.5)), 1.0e-5f) << "a note sounds after its key went up";
         EXPECT_GT (rms (out, 0, at (2.6), at (0.2)), 0.02f); // and the instrument plays on
+    }
+}
+
+// A pedal pressed while bypassed holds the notes after the bypass as it would have without it: from
+// the end of the bypass on, the instrument sounds exactly as if the host had never bypassed it.
+TEST (Bypass, ThePedalsStandAfterItWhereThePlayerLeftThem)
+{
+    struct Case
+    {
+        const char* name;
+        float engineMode;
+        std::vector<std::pair<double, juce::MidiMessage>> events;
+        bool holds = true; // the soft pedal only softens, and this instrument does not soften
+    };
+
+    const auto noteOn = juce::MidiMessage::noteOn (1, 60, 0.8f);
+    const auto noteOff = juce::MidiMessage::noteOff (1, 60);
+    constexpr double from = 0.5, to = 1.0; // the bypass
+
+    const Case cases[]{
+        // A key played after the bypass, held by the pedal pressed during it.
+        { "sustain pressed while bypassed",
+          0.0f,
+          { { 0.6, controller (64, 127) }, { 1.2, noteOn }, { 1.4, noteOff }, { 2.5, controller (64, 0) } } },
+        { "sustain pressed while bypassed, HYBRID",
+          2.0f,
+          { { 0.6, controller (64, 127) }, { 1.2, noteOn }, { 1.4, noteOff }, { 2.5, controller (64, 0) } } },
+        // A key held into the bypass, caught by the sostenuto pedal and let go during it.
+        { "sostenuto pressed while bypassed",
+          0.0f,
+          { { 0.2, noteOn }, { 0.7, controller (66, 127) }, { 0.8, noteOff }, { 2.5, controller (66, 0) } } },
+        { "soft pedal pressed while bypassed",
+          0.0f,
+          { { 0.6, controller (67, 127) }, { 1.2, noteOn }, { 1.4, noteOff }, { 2.5, controller (67, 0) } },
+          false },
+    };
+
+    TemporaryFolder folder;
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+
+        const auto play = [&] (bool bypass)
+        {
+            auto processor = makeDrySampler();
+            loadSample (*processor, folder, sineWave (2, at (3.0), 220.0, rate, 0.5f), rate);
+            EXPECT_TRUE (setParameter (*processor, "ENGINE_MODE", c.engineMode));
+            EXPECT_TRUE (setParameter (*processor, "SAMPLE_LOOP", 1.0f));
+            processor->setRandomSeed (1234); // the voices' drift alike in both renders
+
+            RenderOptions options;
+            options.sampleRate = rate;
+            if (bypass)
+                options.bypassed = [] (juce::int64 start) { return start >= at (from) && start < at (to); };
+            int delivered = 0;
+            options.beforeBlock = [&] (juce::int64 start, juce::MidiBuffer& midi)
+            {
+                for (const auto& [time, message] : c.events)
+                    if (at (time) >= start && at (time) < start + options.blockSize)
+                    {
+                        midi.addEvent (message, at (time) - (int) start);
+                        ++delivered;
+                    }
+            };
+
+            auto out = render (*processor, {}, 3.0, options);
+            EXPECT_EQ (delivered, (int) c.events.size());
+            return out;
+        };
+
+        const auto bypassed = play (true), straight = play (false);
+        const int firstPlayed = (at (to) + 511) / 512 * 512; // the first block after the bypass
+
+        EXPECT_GT (rms (straight, 0, at (1.2), at (0.2)), 0.005f);
+        EXPECT_EQ (rms (straight, 0, at (1.9), at (0.5)) > 0.005f, c.holds); // the pedal holds the note
+        EXPECT_EQ (peak (bypassed, 0, at (from) + 512, at (to - from) - 1024), 0.0f);
+        for (int channel = 0; channel < 2; ++channel)
+            for (int i = firstPlayed; i < straight.getNumSamples(); ++i)
+                ASSERT_EQ (bypassed.getSample (channel, i), straight.getSample (channel, i))
+                    << "channel " << channel << ", " << (double) i / rate << " s";
     }
 }
 

@@ -90,6 +90,7 @@ struct NoteDeliveries
 
     std::vector<Delivery> taken;
     int renderedTo = 0;
+    int pieces = 0; // render calls, one for each stretch between two splits
 };
 
 // A synthesiser that records the note events it takes, so that a rig can prove it played what it named.
@@ -105,6 +106,7 @@ protected:
     {
         Synthesiser::renderVoices (buffer, startSample, numSamples);
         deliveries.renderedTo = startSample + numSamples;
+        ++deliveries.pieces;
     }
 
     void handleMidiEvent (const juce::MidiMessage& message) override

@@ -38,6 +38,8 @@ struct Scene
     std::function<void (QUELMAAudioProcessor&)> setUp;
     // Adds MIDI to each block (with its first sample index); the held chord when empty.
     std::function<void (juce::int64, juce::MidiBuffer&)> addMidi = {};
+    // Every block through the host's bypass.
+    bool bypassed = false;
 };
 
 std::vector<NoteEvent> heldChord (int voices)
@@ -73,6 +75,36 @@ void denseNotes (juce::int64 blockStart, juce::MidiBuffer& midi)
     }
 }
 
+// What a host may pack into a block: 2000 notes, each struck and released a sample later, 4000 events
+// spread over the block's 512 samples.
+void thousandsOfNotes (juce::int64 blockStart, juce::MidiBuffer& midi)
+{
+    for (int k = 0; k < 2000; ++k)
+    {
+        const int note = 36 + (int) ((blockStart / 8 + k) % 48);
+        const int position = k * 510 / 1999;
+        midi.addEvent (juce::MidiMessage::noteOn (1, note, 0.8f), position);
+        midi.addEvent (juce::MidiMessage::noteOff (1, note), position + 1);
+    }
+}
+
+// A mod wheel moved through every block: 64 messages, one every 8 samples.
+void modWheel (juce::int64 blockStart, juce::MidiBuffer& midi)
+{
+    if (blockStart == 0)
+        for (const auto& note : heldChord (8))
+            midi.addEvent (juce::MidiMessage::noteOn (1, note.note, note.velocity), 0);
+
+    for (int k = 0; k < 64; ++k)
+        midi.addEvent (juce::MidiMessage::controllerEvent (1, 1, (int) ((blockStart / 512 + k) % 128)), 8 * k + 3);
+}
+
+void unison7 (QUELMAAudioProcessor& p)
+{
+    setParameter (p, "ENGINE_MODE", 0);
+    setParameter (p, "UNISON", 7);
+}
+
 // Seconds of CPU time to render a scene.
 double cpuSecondsFor (const Scene& scene, double seconds)
 {
@@ -94,6 +126,8 @@ double cpuSecondsFor (const Scene& scene, double seconds)
 
     if (scene.addMidi)
         options.beforeBlock = scene.addMidi;
+    if (scene.bypassed)
+        options.bypassed = [] (juce::int64) { return true; };
 
     render (processor, scene.addMidi ? std::vector<NoteEvent>() : heldChord (scene.voices), seconds, options);
     return cpuSeconds;
@@ -198,6 +232,19 @@ int main (int argc, char** argv)
         { "unison 7, everything on, 8 notes", 8, everythingOn },
         { "dense MIDI, 256 events a block (SYNTH)", 8,
           [] (QUELMAAudioProcessor& p) { setParameter (p, "ENGINE_MODE", 0); }, denseNotes },
+        { "4000 events a block (SYNTH)", 8, [] (QUELMAAudioProcessor& p) { setParameter (p, "ENGINE_MODE", 0); },
+          thousandsOfNotes },
+        { "4000 events a block, bypassed", 8, [] (QUELMAAudioProcessor& p) { setParameter (p, "ENGINE_MODE", 0); },
+          thousandsOfNotes, true },
+        { "4000 events a block, arpeggiator", 1,
+          [] (QUELMAAudioProcessor& p)
+          {
+              setParameter (p, "ENGINE_MODE", 0);
+              setParameter (p, "ARP_ON", 1);
+          },
+          thousandsOfNotes },
+        { "unison 7, 8 notes (SYNTH)", 8, unison7 },
+        { "unison 7, 8 notes, 64 controllers a block", 8, unison7, modWheel },
         { "sampler, 8 looping voices (SAMPLE)", 8,
           [sampleFile] (QUELMAAudioProcessor& p)
           {

@@ -2,6 +2,7 @@
 // real time each one runs. It measures; it does not judge.
 
 #include "EditorBenchmark.h"
+#include "engine/MidiBytes.h"
 #include "harness/RenderHarness.h"
 #include "presets/FactoryPresets.h"
 
@@ -76,16 +77,29 @@ void denseNotes (juce::int64 blockStart, juce::MidiBuffer& midi)
 }
 
 // What a host may pack into a block: 2000 notes, each struck and released a sample later, 4000 events
-// spread over the block's 512 samples.
+// spread over the block's 512 samples. The three blocks the pattern repeats over are built once, so
+// that the benchmark's own work stays small beside the instrument's.
 void thousandsOfNotes (juce::int64 blockStart, juce::MidiBuffer& midi)
 {
-    for (int k = 0; k < 2000; ++k)
+    static const auto patterns = []
     {
-        const int note = 36 + (int) ((blockStart / 8 + k) % 48);
-        const int position = k * 510 / 1999;
-        midi.addEvent (juce::MidiMessage::noteOn (1, note, 0.8f), position);
-        midi.addEvent (juce::MidiMessage::noteOff (1, note), position + 1);
-    }
+        std::array<juce::MidiBuffer, 3> blocks;
+        for (size_t b = 0; b < blocks.size(); ++b)
+        {
+            midibytes::Appender events (blocks[b]);
+            for (int k = 0; k < 2000; ++k)
+            {
+                const int note = 36 + (int) ((b * 64 + (size_t) k) % 48);
+                const int position = k * 510 / 1999;
+                const auto on = juce::MidiMessage::noteOn (1, note, 0.8f), off = juce::MidiMessage::noteOff (1, note);
+                events.add (on.getRawData(), on.getRawDataSize(), position);
+                events.add (off.getRawData(), off.getRawDataSize(), position + 1);
+            }
+        }
+        return blocks;
+    }();
+
+    midibytes::replaceEvents (midi, patterns[(size_t) (blockStart / 512 % 3)]);
 }
 
 // A mod wheel moved through every block: 64 messages, one every 8 samples.

@@ -25,6 +25,23 @@ juce::MidiMessage controller (int number, int value)
 {
     return juce::MidiMessage::controllerEvent (1, number, value);
 }
+
+using TimedMessages = std::vector<std::pair<double, juce::MidiMessage>>;
+
+// Puts each message into the block that holds its time, at its sample, counting them into delivered.
+std::function<void (juce::int64, juce::MidiBuffer&)> deliver (const TimedMessages& events, int blockSize,
+                                                               int& delivered)
+{
+    return [&events, blockSize, &delivered] (juce::int64 start, juce::MidiBuffer& midi)
+    {
+        for (const auto& [time, message] : events)
+            if (at (time) >= start && at (time) < start + blockSize)
+            {
+                midi.addEvent (message, at (time) - (int) start);
+                ++delivered;
+            }
+    };
+}
 } // namespace
 
 // Key 60 goes down before the bypass and is ended while bypassed, in each of the ways a note can
@@ -37,7 +54,7 @@ TEST (Bypass, NoNoteEndedWhileBypassedSoundsAfterwards)
         float engineMode;
         std::vector<std::pair<const char*, float>> settings;
         // The messages around the key's note-on at 0.1 s; the note-on at 2.5 s follows them all.
-        std::vector<std::pair<double, juce::MidiMessage>> events;
+        TimedMessages events;
     };
 
     const auto noteOn = juce::MidiMessage::noteOn (1, 60, 0.8f);
@@ -83,15 +100,7 @@ TEST (Bypass, NoNoteEndedWhileBypassedSoundsAfterwards)
         options.sampleRate = rate;
         options.bypassed = [] (juce::int64 start) { return start >= at (bypassOn) && start < at (bypassOff); };
         int delivered = 0;
-        options.beforeBlock = [&] (juce::int64 start, juce::MidiBuffer& midi)
-        {
-            for (const auto& [time, message] : events)
-                if (at (time) >= start && at (time) < start + options.blockSize)
-                {
-                    midi.addEvent (message, at (time) - (int) start);
-                    ++delivered;
-                }
-        };
+        options.beforeBlock = deliver (events, options.blockSize, delivered);
 
         const auto out = render (*processor, {}, 3.0, options);
         ASSERT_EQ (delivered, (int) events.size());
@@ -112,7 +121,7 @@ TEST (Bypass, ThePedalsStandAfterItWhereThePlayerLeftThem)
     {
         const char* name;
         float engineMode;
-        std::vector<std::pair<double, juce::MidiMessage>> events;
+        TimedMessages events;
         bool holds = true; // the soft pedal only softens, and this instrument does not soften
     };
 
@@ -157,15 +166,7 @@ TEST (Bypass, ThePedalsStandAfterItWhereThePlayerLeftThem)
             if (bypass)
                 options.bypassed = [] (juce::int64 start) { return start >= at (from) && start < at (to); };
             int delivered = 0;
-            options.beforeBlock = [&] (juce::int64 start, juce::MidiBuffer& midi)
-            {
-                for (const auto& [time, message] : c.events)
-                    if (at (time) >= start && at (time) < start + options.blockSize)
-                    {
-                        midi.addEvent (message, at (time) - (int) start);
-                        ++delivered;
-                    }
-            };
+            options.beforeBlock = deliver (c.events, options.blockSize, delivered);
 
             auto out = render (*processor, {}, 3.0, options);
             EXPECT_EQ (delivered, (int) c.events.size());

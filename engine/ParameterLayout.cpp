@@ -16,20 +16,20 @@ using Layout = juce::AudioProcessorValueTreeState::ParameterLayout;
 // a value's text, with or without its unit, as JUCE's do, an infinity ("-inf" for silence) or a
 // number too big for a float as the end of the range it points to, and the words "on", "off" and
 // their kin as JUCE's bool does.
+constexpr auto largestFloat = (double) std::numeric_limits<float>::max();
+
 float floatFromText (const juce::String& text)
 {
     // Within float's range, so that a number too big for a float still converts to one.
-    constexpr auto largest = (double) std::numeric_limits<float>::max();
-    return (float) juce::jlimit (-largest, largest, readLeadingNumber (text));
+    return (float) juce::jlimit (-largestFloat, largestFloat, readLeadingNumber (text));
 }
 
 // Which end of the range a typed infinity, or a number too big for a float, asks for: 1 the top,
 // -1 the bottom, 0 neither.
 int rangeEndAskedFor (const juce::String& text)
 {
-    constexpr auto largest = (double) std::numeric_limits<float>::max();
     const double number = readLeadingNumber (text);
-    return number > largest ? 1 : (number < -largest ? -1 : 0);
+    return number > largestFloat ? 1 : (number < -largestFloat ? -1 : 0);
 }
 
 int intFromText (const juce::String& text)

@@ -53,7 +53,7 @@ void QUELMAAudioProcessor::silence (Silence parts) noexcept
 {
     if (includes (parts, Silence::synth))
     {
-        synth.allNotesOff (0, false);
+        synth.stopAllNotesKeepingPedals();
 
         // A voice stopped without tail keeps its envelopes where they were; reset them so that the
         // next note on it starts from silence instead of clicking in mid-release.
@@ -117,7 +117,10 @@ void QUELMAAudioProcessor::renderBlock (juce::AudioBuffer<float>& buffer, juce::
     if (bypassed)
         midibytes::keepOnly (midiMessages, midiScratchBuffer, midibytes::reachesBypassedEngine);
 
-    processMidiLearnAndCcMap (midiMessages);
+    // The pedals that still reach a bypassed engine are for the notes: MIDI learn and the controller map
+    // take nothing while the instrument is bypassed.
+    if (! bypassed)
+        processMidiLearnAndCcMap (midiMessages);
 
     // Notes held into the switch would hang, or sound beside the arpeggio: their note-offs go to the
     // arpeggiator, or the arpeggiator forgets the note it played. The synthesiser stops at once; the
@@ -191,12 +194,20 @@ void QUELMAAudioProcessor::renderBlock (juce::AudioBuffer<float>& buffer, juce::
     const bool samplePart = mode == engineModeSample || mode == engineModeHybrid;
     const bool monoPart = synthPart && monoOn;
 
-    // The polyphonic synthesiser splits the block at its events itself.
+    // The polyphonic synthesiser splits the block at its events itself. Silent, it still follows the
+    // pedals, so that they stand where the player holds them when it plays again.
     if (synthPart && ! monoOn)
+    {
         synth.renderBlock (buffer, midiMessages, 0, numSamples);
-    else if (! synthPart)
-        silence (Silence::synth);
+    }
+    else
+    {
+        if (! synthPart)
+            silence (Silence::synth);
+        synth.followPedals (midiMessages);
+    }
 
+    // Likewise the sampler, silent, still lets go of the keys that go up, so that none comes back.
     if (samplePart)
     {
         beginOneShotBlock();
@@ -204,7 +215,10 @@ void QUELMAAudioProcessor::renderBlock (juce::AudioBuffer<float>& buffer, juce::
             oneShotSampler.releaseKeysDown();
     }
     else
+    {
         silence (Silence::sampleVoices);
+        oneShotSampler.forgetKeysLetGo (midiMessages);
+    }
 
     if (monoPart)
         monoPath.setPlayStyle (p.legato.isOn(), p.glide.value());

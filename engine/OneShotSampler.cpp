@@ -1,4 +1,5 @@
 #include "engine/OneShotSampler.h"
+#include "engine/MidiBytes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,7 +36,7 @@ float softClip (float x) noexcept
 // What every voice of one block shares.
 struct SampleBlock
 {
-    bool reverse = false, loop = false;
+    bool loop = false;
     double startPos = 0.0, endPos = 0.0, loopPos = 0.0;
     double sampleRate = 44100.0;
     float level = 1.0f;
@@ -48,6 +49,11 @@ int renderSampleVoice (SampleVoice& voice, const juce::AudioBuffer<float>& sampl
                        double crossfade, float* const* scratch, int numChannels, int count)
 {
     const int sampleChannels = sample.getNumChannels();
+    // A voice plays the way it started: SAMPLE_REVERSE turns the notes that follow it, and a voice
+    // travelling against the switch would never meet the end it looks for. A voice whose key went up
+    // unlooped never loops, for no key-up would come to end it.
+    const bool reverse = std::signbit (voice.increment);
+    const bool loop = block.loop && ! voice.playsOut;
     const double C = crossfade;
     const double D = block.endPos - C;
     const double E = block.loopPos + C;
@@ -59,11 +65,11 @@ int renderSampleVoice (SampleVoice& voice, const juce::AudioBuffer<float>& sampl
         const double H = juce::jmax (std::abs (voice.increment) * block.sampleRate * 0.004, 1.0);
         float G = 1.0f;
 
-        if (! block.reverse)
+        if (! reverse)
         {
             if (F >= block.endPos)
             {
-                if (! block.loop)
+                if (! loop)
                 {
                     voice.active = false;
                     return n;
@@ -74,12 +80,12 @@ int renderSampleVoice (SampleVoice& voice, const juce::AudioBuffer<float>& sampl
 
             if (F < block.startPos + H)
                 G = (float) limit (0.0, 1.0, (F - block.startPos) / H);
-            if (! block.loop && F > block.endPos - H)
+            if (! loop && F > block.endPos - H)
                 G *= (float) limit (0.0, 1.0, (block.endPos - F) / H);
         }
         else
         {
-            if (block.loop)
+            if (loop)
             {
                 if (F <= block.loopPos)
                     voice.position = F = juce::jmax (D, block.loopPos + 1.0);
@@ -92,7 +98,7 @@ int renderSampleVoice (SampleVoice& voice, const juce::AudioBuffer<float>& sampl
 
             if (F > block.endPos - H)
                 G = (float) limit (0.0, 1.0, (block.endPos - F) / H);
-            if (! block.loop && F < block.startPos + H)
+            if (! loop && F < block.startPos + H)
                 G *= (float) limit (0.0, 1.0, (F - block.startPos) / H);
         }
 
@@ -124,15 +130,15 @@ int renderSampleVoice (SampleVoice& voice, const juce::AudioBuffer<float>& sampl
         double otherPosition = 0.0;
         float t = 0.0f;
 
-        if (block.loop)
+        if (loop)
         {
-            if (! block.reverse && F >= D && F < block.endPos)
+            if (! reverse && F >= D && F < block.endPos)
             {
                 crossfading = true;
                 t = (float) limit (0.0, 1.0, (F - D) / C);
                 otherPosition = juce::jmin (F - D + block.loopPos, block.endPos - 1.0);
             }
-            else if (block.reverse && F > block.loopPos && F <= E)
+            else if (reverse && F > block.loopPos && F <= E)
             {
                 crossfading = true;
                 t = (float) limit (0.0, 1.0, (E - F) / C);
@@ -328,8 +334,14 @@ float OneShotSampler::nextSamplePolyGain() noexcept
 
 void OneShotSampler::handleEvent (const juce::MidiMessageMetadata& metadata) noexcept
 {
-    if (! hasPlayableOneShot() || metadata.numBytes < 3)
+    if (metadata.numBytes < 3)
         return;
+
+    if (! hasPlayableOneShot())
+    {
+        forgetKeyLetGo (metadata);
+        return;
+    }
 
     const bool mono = settings.mono;
     const bool legato = settings.legato;
@@ -390,6 +402,27 @@ void OneShotSampler::handleEvent (const juce::MidiMessageMetadata& metadata) noe
     }
 }
 
+void OneShotSampler::forgetKeysLetGo (const juce::MidiBuffer& midi) noexcept
+{
+    for (const auto metadata : midi)
+        forgetKeyLetGo (metadata);
+}
+
+void OneShotSampler::forgetKeyLetGo (const juce::MidiMessageMetadata& metadata) noexcept
+{
+    if (midibytes::isNoteOff (metadata))
+    {
+        const int note = midibytes::noteNumber (metadata);
+        keysDown.erase (note);
+        removeSampleHeldNote (note);
+    }
+    else if (midibytes::isPanic (metadata))
+    {
+        keysDown.clear();
+        numSampleHeldNotes = 0;
+    }
+}
+
 void OneShotSampler::keyUp (int note) noexcept
 {
     keysDown.erase (note);
@@ -421,28 +454,46 @@ void OneShotSampler::keyUp (int note) noexcept
         {
             releaseAllSampleVoices();
         }
+        else
+        {
+            letVoicesPlayOut (-1);
+        }
     }
     else if (settings.gate || settings.loop)
     {
         releaseSampleVoicesForNote (note);
     }
+    else
+    {
+        letVoicesPlayOut (note);
+    }
+}
+
+void OneShotSampler::letVoicesPlayOut (int note) noexcept
+{
+    for (auto& voice : sampleVoices)
+        if (voice.active && ! voice.releasing && (note < 0 || voice.note == note))
+            voice.playsOut = true;
 }
 
 void OneShotSampler::releaseKeysDown() noexcept
 {
-    if (settings.mono)
+    // In mono, oldest first, so that the voice never falls back to a key that is about to go up too: the
+    // keys struck before mono came on (never on its stack), then the stack from its oldest.
+    int notes[128];
+    const int count = keysDown.copyAscending (notes);
+    for (int i = 0; i < count; ++i)
     {
-        // Oldest first, so that the voice never falls back to a key that is about to go up too.
-        while (numSampleHeldNotes > 0)
-            keyUp (sampleHeldNotes[0]);
-    }
-    else
-    {
-        int notes[128];
-        const int count = keysDown.copyAscending (notes);
-        for (int i = 0; i < count; ++i)
+        bool stacked = false;
+        for (int k = 0; k < numSampleHeldNotes; ++k)
+            stacked = stacked || sampleHeldNotes[k] == notes[i];
+
+        if (! (settings.mono && stacked))
             keyUp (notes[i]);
     }
+
+    while (settings.mono && numSampleHeldNotes > 0)
+        keyUp (sampleHeldNotes[0]);
 
     keysDown.clear();
 }
@@ -477,7 +528,6 @@ void OneShotSampler::renderOneShot (juce::AudioBuffer<float>& buffer, int startS
     const double rate = sampleRate;
 
     SampleBlock block;
-    block.reverse = settings.reverse;
     block.loop = settings.loop;
     block.startPos = last * (double) s;
     block.endPos = last * (double) e;
@@ -646,6 +696,7 @@ void OneShotSampler::startSampleVoice (int note, float gain) noexcept
     voice.releasing = false;
     voice.releaseGain = 1.0f;
     voice.glideStepsLeft = 0;
+    voice.playsOut = false;
     voice.note = note;
     voice.gain = gain;
 
@@ -676,6 +727,7 @@ void OneShotSampler::glideSampleVoice (int note) noexcept
             continue;
 
         voice.note = note;
+        voice.playsOut = false; // it plays the held key now
         voice.glideTargetIncrement = voice.increment < 0.0 ? -target : target;
 
         if (steps <= 1)

@@ -51,12 +51,16 @@ public:
     // Audio thread, at the start of each block the sampler plays: takes a handed-over sample and the
     // block's settings.
     void beginBlock (const Settings& settings) noexcept;
-    // Audio thread: a note-on, note-off or a host's panic at the position rendered up to.
+    // Audio thread: a note-on, note-off or a host's panic at the position rendered up to. Without a
+    // sample to play, a key-up or a panic still leaves the held keys.
     void handleEvent (const juce::MidiMessageMetadata& metadata) noexcept;
     // Audio thread, after beginBlock: every key the sampler heard go down and not yet up goes up now,
     // as its note-off would take it. For when those note-offs will never arrive (the arpeggiator takes
     // the keys over, or forgets the note it played); other voices play on untouched.
     void releaseKeysDown() noexcept;
+    // Audio thread, in a block the sampler does not play (the engine on SYNTH): the keys that go up in
+    // it, or a panic, still leave the held keys, so that only a key still down can come back later.
+    void forgetKeysLetGo (const juce::MidiBuffer& midi) noexcept;
     // Audio thread: adds the sampler's sound for a range of the buffer.
     void renderOneShot (juce::AudioBuffer<float>& buffer, int startSample, int numSamples) noexcept;
 
@@ -93,6 +97,9 @@ private:
     void startSampleVoice (int note, float gain) noexcept;
     void glideSampleVoice (int note) noexcept;
     void keyUp (int note) noexcept;
+    void forgetKeyLetGo (const juce::MidiMessageMetadata& metadata) noexcept;
+    // Marks the voices on note (every voice for -1) whose key went up unlooped and ungated.
+    void letVoicesPlayOut (int note) noexcept;
     void releaseSampleVoicesForNote (int note) noexcept;
     void releaseAllSampleVoices() noexcept;
     void removeSampleHeldNote (int note) noexcept;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/MidiBytes.h"
 #include "engine/QuelmaVoice.h"
 #include "engine/VoiceLanes.h"
 
@@ -54,6 +55,43 @@ public:
 
         for (; event != midi.cend(); ++event)
             handleMidiEvent ((*event).getMessage());
+    }
+
+    // Stops every voice at once, as allNotesOff does, but leaves the sustain pedals down where they are:
+    // a switch silences the notes, not the player's feet. The sostenuto pedal holds only the notes it
+    // caught, and the soft pedal changes nothing here, so neither has more to keep.
+    void stopAllNotesKeepingPedals()
+    {
+        const juce::ScopedLock sl (lock);
+        const auto down = sustainDown;
+        allNotesOff (0, false);
+
+        for (int channel = 1; channel <= 16; ++channel)
+            if (down[(size_t) channel])
+                handleSustainPedal (channel, true);
+    }
+
+    // For a block the synthesiser does not render (its voices silent): takes the pedals and panics in it,
+    // as the render would, and nothing else.
+    void followPedals (const juce::MidiBuffer& midi)
+    {
+        for (const auto metadata : midi)
+            if (midibytes::isPedal (metadata) || midibytes::isPanic (metadata))
+                handleMidiEvent (metadata.getMessage());
+    }
+
+    void handleSustainPedal (int midiChannel, bool isDown) override
+    {
+        juce::Synthesiser::handleSustainPedal (midiChannel, isDown);
+        if (midiChannel >= 1 && midiChannel <= 16)
+            sustainDown[(size_t) midiChannel] = isDown;
+    }
+
+    // JUCE forgets every channel's sustain pedal here.
+    void allNotesOff (int midiChannel, bool allowTailOff) override
+    {
+        juce::Synthesiser::allNotesOff (midiChannel, allowTailOff);
+        sustainDown.fill (false);
     }
 
 protected:
@@ -166,4 +204,5 @@ private:
     }
 
     VoiceLanes lanes;
+    std::array<bool, 17> sustainDown{}; // by MIDI channel, as JUCE's own record of the pedals, which it keeps private
 };

@@ -16,4 +16,7 @@ struct SampleVoice
     double glideTargetIncrement = 1.0;
     double glideMultiplier = 1.0;
     int glideStepsLeft = 0;
+    // Its key went up with neither loop nor gate on: it plays its region out as the one-shot it was,
+    // whatever the loop switch does later, for no key-up will come to end a loop.
+    bool playsOut = false;
 };

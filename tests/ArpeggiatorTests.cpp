@@ -848,13 +848,15 @@ TEST (Arpeggiator, SwitchingItLeavesNoSampleNoteSounding)
 }
 
 // At the switch the sampler gets the key-ups it would otherwise never hear, and only those: a voice
-// whose key the arpeggiator takes over, or whose note the arpeggiator forgets, ends as at its key-up;
+// whose key the arpeggiator takes over, or whose note the arpeggiator forgets, ends as at its key-up,
+// in poly, mono or legato and whichever of them its key was struck in;
 // a one-shot whose key went up before plays on as it would have. Each scene must sound exactly as the
 // same scene without the switch, with those keys let go at the switch.
 TEST (Arpeggiator, AtTheSwitchTheSamplerGetsOnlyTheKeyUpsItWouldMiss)
 {
     constexpr double rate = 48000.0;
-    constexpr int switchSample = 47 * 512; // a block start, 0.501 s
+    constexpr int switchSample = 47 * 512;        // a block start, 0.501 s
+    constexpr int earlierSwitchSample = 29 * 512; // 0.309 s
 
     struct Case
     {
@@ -865,10 +867,14 @@ TEST (Arpeggiator, AtTheSwitchTheSamplerGetsOnlyTheKeyUpsItWouldMiss)
         std::vector<NoteEvent> keys; // the player's
         std::vector<int> heldAcross; // keys still down at the switch, oldest first
         bool soundsOn;               // whether anything still sounds a tenth of a second after the switch
+        // Switched at 0.3 s in both scenes, after the keys went down: a key struck in poly is then held
+        // in mono.
+        std::vector<std::pair<const char*, float>> earlierSwitch{};
     };
 
     const std::vector<std::pair<const char*, float>> plain{}, loop{ { "SAMPLE_LOOP", 1.0f } },
-        gate{ { "SAMPLE_GATE", 1.0f } }, monoGate{ { "SAMPLE_GATE", 1.0f }, { "MONO_MODE", 1.0f } };
+        gate{ { "SAMPLE_GATE", 1.0f } }, monoGate{ { "SAMPLE_GATE", 1.0f }, { "MONO_MODE", 1.0f } },
+        toMono{ { "LEGATO", 0.0f }, { "MONO_MODE", 1.0f } }, toLegato{ { "LEGATO", 1.0f }, { "MONO_MODE", 1.0f } };
     const std::vector<NoteEvent> releasedBefore{ { 0.1, 60, 0.8f }, { 0.3, 60, 0.0f } };
     const std::vector<NoteEvent> heldOver{ { 0.1, 60, 0.8f }, { 1.5, 60, 0.0f } };
     const std::vector<NoteEvent> twoHeldOver{
@@ -891,6 +897,14 @@ TEST (Arpeggiator, AtTheSwitchTheSamplerGetsOnlyTheKeyUpsItWouldMiss)
         { "HYBRID, loop the arpeggio plays, switched off", 2.0f, loop, false, heldOver, { 60 }, false },
         { "HYBRID, gate the arpeggio plays, switched off", 2.0f, gate, false, heldOver, { 60 }, false },
         { "SAMPLE mono, gate the arpeggio plays, switched off", 1.0f, monoGate, false, twoHeldOver, { 60, 64 }, false },
+        { "SAMPLE, loop struck in poly, held into mono", 1.0f, loop, true, heldOver, { 60 }, false, toMono },
+        { "SAMPLE, gate struck in poly, held into mono", 1.0f, gate, true, heldOver, { 60 }, false, toMono },
+        { "HYBRID, loop struck in poly, held into mono", 2.0f, loop, true, heldOver, { 60 }, false, toMono },
+        { "HYBRID, gate struck in poly, held into mono", 2.0f, gate, true, heldOver, { 60 }, false, toMono },
+        { "SAMPLE, loop struck in poly, held into legato", 1.0f, loop, true, heldOver, { 60 }, false, toLegato },
+        { "SAMPLE, gate struck in poly, held into legato", 1.0f, gate, true, heldOver, { 60 }, false, toLegato },
+        { "HYBRID, loop struck in poly, held into legato", 2.0f, loop, true, heldOver, { 60 }, false, toLegato },
+        { "HYBRID, gate struck in poly, held into legato", 2.0f, gate, true, heldOver, { 60 }, false, toLegato },
     };
 
     TemporaryFolder folder;
@@ -919,6 +933,9 @@ TEST (Arpeggiator, AtTheSwitchTheSamplerGetsOnlyTheKeyUpsItWouldMiss)
             options.sampleRate = rate;
             options.beforeBlock = [&] (juce::int64 start, juce::MidiBuffer&)
             {
+                if (start == earlierSwitchSample)
+                    for (const auto& [id, value] : c.earlierSwitch)
+                        EXPECT_TRUE (setParameter (*processor, id, value)) << id;
                 if (withSwitch && start == switchSample)
                     setParameter (*processor, "ARP_ON", c.switchOn ? 1.0f : 0.0f);
             };

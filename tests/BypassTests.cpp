@@ -25,23 +25,6 @@ juce::MidiMessage controller (int number, int value)
 {
     return juce::MidiMessage::controllerEvent (1, number, value);
 }
-
-using TimedMessages = std::vector<std::pair<double, juce::MidiMessage>>;
-
-// Puts each message into the block that holds its time, at its sample, counting them into delivered.
-std::function<void (juce::int64, juce::MidiBuffer&)> deliver (const TimedMessages& events, int blockSize,
-                                                               int& delivered)
-{
-    return [&events, blockSize, &delivered] (juce::int64 start, juce::MidiBuffer& midi)
-    {
-        for (const auto& [time, message] : events)
-            if (at (time) >= start && at (time) < start + blockSize)
-            {
-                midi.addEvent (message, at (time) - (int) start);
-                ++delivered;
-            }
-    };
-}
 } // namespace
 
 // Key 60 goes down before the bypass and is ended while bypassed, in each of the ways a note can
@@ -100,7 +83,7 @@ TEST (Bypass, NoNoteEndedWhileBypassedSoundsAfterwards)
         options.sampleRate = rate;
         options.bypassed = [] (juce::int64 start) { return start >= at (bypassOn) && start < at (bypassOff); };
         int delivered = 0;
-        options.beforeBlock = deliver (events, options.blockSize, delivered);
+        options.beforeBlock = deliverTimed (events, rate, options.blockSize, delivered);
 
         const auto out = render (*processor, {}, 3.0, options);
         ASSERT_EQ (delivered, (int) events.size());
@@ -166,7 +149,7 @@ TEST (Bypass, ThePedalsStandAfterItWhereThePlayerLeftThem)
             if (bypass)
                 options.bypassed = [] (juce::int64 start) { return start >= at (from) && start < at (to); };
             int delivered = 0;
-            options.beforeBlock = deliver (c.events, options.blockSize, delivered);
+            options.beforeBlock = deliverTimed (c.events, rate, options.blockSize, delivered);
 
             auto out = render (*processor, {}, 3.0, options);
             EXPECT_EQ (delivered, (int) c.events.size());
@@ -184,6 +167,70 @@ TEST (Bypass, ThePedalsStandAfterItWhereThePlayerLeftThem)
                 ASSERT_EQ (bypassed.getSample (channel, i), straight.getSample (channel, i))
                     << "channel " << channel << ", " << (double) i / rate << " s";
     }
+}
+
+// While bypassed, MIDI learn and the controller map take nothing: a pedal mapped to Master moves it
+// not, and an armed learn does not learn the soft pedal. The pedal still holds the notes after the
+// bypass, exactly as never bypassed and never mapped; once the bypass is over the map and the learn
+// take their controllers again.
+TEST (Bypass, MidiLearnAndTheControllerMapTakeNothingWhileBypassed)
+{
+    constexpr double from = 0.5, to = 1.0, pedalUp = 2.5;
+    const TimedMessages events{
+        { 0.6, controller (64, 127) },                    // the sustain pedal, mapped to Master
+        { 0.8, controller (67, 127) },                    // the soft pedal, with the learn armed at 0.7 s
+        { 1.2, juce::MidiMessage::noteOn (1, 60, 0.8f) }, // held by the sustain pedal
+        { 1.4, juce::MidiMessage::noteOff (1, 60) },
+        { pedalUp, controller (64, 0) }, // the first controller after the bypass: learnt, and mapped
+    };
+
+    const auto play = [&] (bool bypassAndMap, float& masterAfterBypass)
+    {
+        auto processor = makeDrySynth();
+        processor->setRandomSeed (1234);
+        if (bypassAndMap)
+        {
+            EXPECT_TRUE (setParameter (*processor, "MIDI_CC_MASTER", 64.0f));
+            EXPECT_TRUE (setParameter (*processor, "MIDI_TARGET", 4.0f)); // Drive
+        }
+
+        RenderOptions options;
+        options.sampleRate = rate;
+        if (bypassAndMap)
+            options.bypassed = [] (juce::int64 start) { return start >= at (from) && start < at (to); };
+        int delivered = 0;
+        const auto deliver = deliverTimed (events, rate, options.blockSize, delivered);
+        options.beforeBlock = [&] (juce::int64 start, juce::MidiBuffer& midi)
+        {
+            if (bypassAndMap && start <= at (0.7) && at (0.7) < start + options.blockSize)
+                EXPECT_TRUE (setParameter (*processor, "MIDI_LEARN", 1.0f));
+            if (start <= at (to) && at (to) < start + options.blockSize)
+                masterAfterBypass = getParameter (*processor, "MASTER");
+            deliver (start, midi);
+        };
+
+        auto out = render (*processor, {}, 3.0, options);
+        EXPECT_EQ (delivered, (int) events.size());
+
+        if (bypassAndMap)
+        {
+            EXPECT_EQ (getParameter (*processor, "MIDI_CC_DRIVE"), 64.0f);
+            EXPECT_EQ (getParameter (*processor, "MIDI_LEARN"), 0.0f);
+            EXPECT_EQ (getParameter (*processor, "MASTER"), -36.0f);
+        }
+        return out;
+    };
+
+    float masterBypassed = 0.0f, masterStraight = 0.0f;
+    const auto bypassed = play (true, masterBypassed), straight = play (false, masterStraight);
+
+    EXPECT_EQ (masterBypassed, masterStraight) << "the mapped pedal moved Master while bypassed";
+    EXPECT_GT (rms (straight, 0, at (1.9), at (0.5)), 0.005f); // the pedal holds the note
+    const int firstPlayed = (at (to) + 511) / 512 * 512;
+    for (int channel = 0; channel < 2; ++channel)
+        for (int i = firstPlayed; i < at (pedalUp) / 512 * 512; ++i) // up to the block in which the map moves Master
+            ASSERT_EQ (bypassed.getSample (channel, i), straight.getSample (channel, i))
+                << "channel " << channel << ", " << (double) i / rate << " s";
 }
 
 // A note struck while bypassed does not start; its release after the bypass leaves nothing behind.

@@ -48,6 +48,23 @@ void expectWithinBlock (const juce::MidiBuffer& midi, int blockSize)
             << "an event at " << metadata.samplePosition << " lies outside the block of " << blockSize << " samples";
 }
 
+std::function<void (juce::int64, juce::MidiBuffer&)> deliverTimed (const TimedMessages& events, double sampleRate,
+                                                                   int blockSize, int& delivered)
+{
+    return [&events, sampleRate, blockSize, &delivered] (juce::int64 start, juce::MidiBuffer& midi)
+    {
+        for (const auto& [time, message] : events)
+        {
+            const auto position = (juce::int64) (time * sampleRate);
+            if (position >= start && position < start + blockSize)
+            {
+                midi.addEvent (message, (int) (position - start));
+                ++delivered;
+            }
+        }
+    };
+}
+
 TemporaryFolder::TemporaryFolder()
     : folder (juce::File::getSpecialLocation (juce::File::tempDirectory)
                   // ctest runs test processes in parallel: a name of their own, not the first free one

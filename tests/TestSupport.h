@@ -42,6 +42,14 @@ std::function<void (const std::function<void()>&)> countAllocationsInto (long lo
 // it is handed to would not take it at its sample.
 void expectWithinBlock (const juce::MidiBuffer& midi, int blockSize);
 
+// MIDI messages, each at a time in seconds.
+using TimedMessages = std::vector<std::pair<double, juce::MidiMessage>>;
+
+// For RenderOptions::beforeBlock: puts each message into the block that holds its time, at its sample,
+// counting them into delivered.
+std::function<void (juce::int64, juce::MidiBuffer&)> deliverTimed (const TimedMessages& events, double sampleRate,
+                                                                   int blockSize, int& delivered);
+
 // A fresh temporary folder, deleted with the object.
 class TemporaryFolder
 {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -48,6 +49,17 @@ const PlayStyle playStyles[]{
     { "poly", { { "MONO_MODE", 0.0f } } },
     { "mono", { { "MONO_MODE", 1.0f }, { "LEGATO", 0.0f } } },
     { "legato", { { "MONO_MODE", 1.0f }, { "LEGATO", 1.0f } } },
+};
+
+// The sampler alone, and beside a synthesiser that sounds nothing.
+const PlayStyle engineSources[]{
+    { "SAMPLE", { { "ENGINE_MODE", 1.0f } } },
+    { "HYBRID",
+      { { "ENGINE_MODE", 2.0f },
+        { "OSC1_ON", 0.0f },
+        { "OSC2_ON", 0.0f },
+        { "SUB_LEVEL", 0.0f },
+        { "NOISE_LEVEL", 0.0f } } },
 };
 
 // A change made between two blocks, as a host or the editor makes it.
@@ -140,30 +152,31 @@ TEST (SamplerSwitches, TheLoopHoldsAVoiceOnlyWhileItsKeyIsDown)
     constexpr double loopOn = 0.5;
     TemporaryFolder folder;
 
-    for (const auto& style : playStyles)
-        for (const bool arpeggiated : { false, true })
-            for (const bool keyHeld : { false, true })
-            {
-                SCOPED_TRACE (juce::String (style.name) + (arpeggiated ? ", arpeggiated" : "") +
-                              (keyHeld ? ", key held" : ", key let go"));
-                const auto settings = style.settings + (arpeggiated ? arpeggio : Settings{});
-                const auto& keys = keyHeld ? held : letGo;
+    for (const auto& source : engineSources)
+        for (const auto& style : playStyles)
+            for (const bool arpeggiated : { false, true })
+                for (const bool keyHeld : { false, true })
+                {
+                    SCOPED_TRACE (juce::String (source.name) + ", " + style.name +
+                                  (arpeggiated ? ", arpeggiated" : "") + (keyHeld ? ", key held" : ", key let go"));
+                    const auto settings = source.settings + style.settings + (arpeggiated ? arpeggio : Settings{});
+                    const auto& keys = keyHeld ? held : letGo;
 
-                const auto switched = play ({ settings, { setAt (loopOn, "SAMPLE_LOOP", 1.0f) }, keys }, folder);
-                // Let go: as if the loop had stayed off. Held: as if it had been on all along.
-                const auto expected =
-                    play ({ settings + Settings{ { "SAMPLE_LOOP", keyHeld ? 1.0f : 0.0f } }, {}, keys }, folder);
+                    const auto switched = play ({ settings, { setAt (loopOn, "SAMPLE_LOOP", 1.0f) }, keys }, folder);
+                    // Let go: as if the loop had stayed off. Held: as if it had been on all along.
+                    const auto expected =
+                        play ({ settings + Settings{ { "SAMPLE_LOOP", keyHeld ? 1.0f : 0.0f } }, {}, keys }, folder);
 
-                EXPECT_GT (rms (switched.audio, 0, at (0.35), at (0.1)), 0.05f); // it sounds at the switch
-                // (Held, the arpeggio's earlier notes went up before the switch and ring on unlooped.)
-                if (! (arpeggiated && keyHeld))
-                    EXPECT_EQ (largestDifference (switched.audio, expected.audio, 0, at (2.5)), 0.0f);
+                    EXPECT_GT (rms (switched.audio, 0, at (0.35), at (0.1)), 0.05f); // it sounds at the switch
+                    // (Held, the arpeggio's earlier notes went up before the switch and ring on unlooped.)
+                    if (! (arpeggiated && keyHeld))
+                        EXPECT_EQ (largestDifference (switched.audio, expected.audio, 0, at (2.5)), 0.0f);
 
-                if (keyHeld)
-                    EXPECT_GT (rms (switched.audio, 0, at (1.3), at (0.2)), 0.05f); // on past the region's end
-                EXPECT_EQ (switched.activeAt (1.7), 0) << "a voice sounds on after its key and its region ended";
-                EXPECT_LT (peak (switched.audio, 0, at (1.8)), 1.0e-4f);
-            }
+                    if (keyHeld)
+                        EXPECT_GT (rms (switched.audio, 0, at (1.3), at (0.2)), 0.05f); // on past the region's end
+                    EXPECT_EQ (switched.activeAt (1.7), 0) << "a voice sounds on after its key and its region ended";
+                    EXPECT_LT (peak (switched.audio, 0, at (1.8)), 1.0e-4f);
+                }
 }
 
 // A voice keeps the direction it started in: SAMPLE_REVERSE, switched either way, leaves what sounds
@@ -188,41 +201,49 @@ TEST (SamplerSwitches, AVoiceKeepsItsDirectionWhenTheReverseSwitchMoves)
     constexpr double reverseSwitch = 0.5, laterNote = 2.0;
     TemporaryFolder folder;
 
-    for (const auto& style : playStyles)
-        for (const auto& kind : kinds)
-            for (const float reverseBefore : { 0.0f, 1.0f })
-            {
-                SCOPED_TRACE (juce::String (style.name) + ", " + kind.name +
-                              (reverseBefore > 0.5f ? ", reverse switched off" : ", reverse switched on"));
-                const float reverseAfter = 1.0f - reverseBefore;
-                const std::vector<NoteEvent> keys{
-                    { 0.1, 60, 0.8f }, { kind.keyUp, 60, 0.0f }, { laterNote, 64, 0.8f }, { laterNote + 0.3, 64, 0.0f }
-                };
-                const auto settings = style.settings + kind.settings;
+    for (const auto& source : engineSources)
+        for (const auto& style : playStyles)
+            for (const auto& kind : kinds)
+                for (const float reverseBefore : { 0.0f, 1.0f })
+                {
+                    SCOPED_TRACE (juce::String (source.name) + ", " + style.name + ", " + kind.name +
+                                  (reverseBefore > 0.5f ? ", reverse switched off" : ", reverse switched on"));
+                    const float reverseAfter = 1.0f - reverseBefore;
+                    const std::vector<NoteEvent> keys{ { 0.1, 60, 0.8f },
+                                                       { kind.keyUp, 60, 0.0f },
+                                                       { laterNote, 64, 0.8f },
+                                                       { laterNote + 0.3, 64, 0.0f } };
+                    const auto settings = source.settings + style.settings + kind.settings;
 
-                const auto switched = play ({ settings + Settings{ { "SAMPLE_REVERSE", reverseBefore } },
-                                              { setAt (reverseSwitch, "SAMPLE_REVERSE", reverseAfter) },
-                                              keys },
-                                            folder);
-                const auto straight =
-                    play ({ settings + Settings{ { "SAMPLE_REVERSE", reverseBefore } }, {}, keys }, folder);
-                const auto reversedThroughout =
-                    play ({ settings + Settings{ { "SAMPLE_REVERSE", reverseAfter } }, {}, keys }, folder);
+                    const auto switched = play ({ settings + Settings{ { "SAMPLE_REVERSE", reverseBefore } },
+                                                  { setAt (reverseSwitch, "SAMPLE_REVERSE", reverseAfter) },
+                                                  keys },
+                                                folder);
+                    const auto straight =
+                        play ({ settings + Settings{ { "SAMPLE_REVERSE", reverseBefore } }, {}, keys }, folder);
+                    const auto reversedThroughout =
+                        play ({ settings + Settings{ { "SAMPLE_REVERSE", reverseAfter } }, {}, keys }, folder);
 
-                const int laterNoteStarts = at (laterNote);
-                EXPECT_GT (rms (switched.audio, 0, at (0.35), at (0.1)), 0.05f); // it sounds at the switch
-                EXPECT_EQ (largestDifference (switched.audio, straight.audio, 0, laterNoteStarts), 0.0f)
-                    << "the switch changed a voice that was sounding";
-                EXPECT_EQ (switched.activeAt (laterNote - 0.1), 0) << "a voice stays behind";
+                    const int laterNoteStarts = at (laterNote);
+                    EXPECT_GT (rms (switched.audio, 0, at (0.35), at (0.1)), 0.05f); // it sounds at the switch
+                    EXPECT_EQ (largestDifference (switched.audio, straight.audio, 0, laterNoteStarts), 0.0f)
+                        << "the switch changed a voice that was sounding";
+                    // Each voice ends where it would have: none stays behind in silence.
+                    const auto untilLaterNote = (size_t) (laterNoteStarts / blockSize);
+                    EXPECT_TRUE (std::equal (switched.activeVoices.begin(),
+                                             switched.activeVoices.begin() + (std::ptrdiff_t) untilLaterNote,
+                                             straight.activeVoices.begin()))
+                        << "a voice stays behind";
+                    EXPECT_EQ (switched.activeAt (laterNote - 0.1), 0);
 
-                // The later note plays the new way, as loud as with the switch there from the start.
-                const float later = rms (switched.audio, 0, at (laterNote + 0.05), at (0.2));
-                const float reference = rms (reversedThroughout.audio, 0, at (laterNote + 0.05), at (0.2));
-                EXPECT_GT (reference, 0.05f);
-                EXPECT_NEAR (decibels (later), decibels (reference), 0.05f);
-                EXPECT_LT (largestDifference (switched.audio, reversedThroughout.audio, laterNoteStarts, at (2.5)),
-                           1.0e-4f);
-            }
+                    // The later note plays the new way, as loud as with the switch there from the start.
+                    const float later = rms (switched.audio, 0, at (laterNote + 0.05), at (0.2));
+                    const float reference = rms (reversedThroughout.audio, 0, at (laterNote + 0.05), at (0.2));
+                    EXPECT_GT (reference, 0.05f);
+                    EXPECT_NEAR (decibels (later), decibels (reference), 0.05f);
+                    EXPECT_LT (largestDifference (switched.audio, reversedThroughout.audio, laterNoteStarts, at (2.5)),
+                               1.0e-4f);
+                }
 }
 
 // A key let go while the sampler did not listen, with no sample loaded or with the engine on SYNTH,

@@ -960,12 +960,7 @@ TEST (Arpeggiator, AtTheSwitchTheSamplerGetsOnlyTheKeyUpsItWouldMiss)
         else
             EXPECT_EQ (peak (expected, 0, afterSwitch), 0.0f);
 
-        float largest = 0.0f;
-        for (int channel = 0; channel < 2; ++channel)
-            for (int i = 0; i < switched.getNumSamples(); ++i)
-                largest =
-                    juce::jmax (largest, std::abs (switched.getSample (channel, i) - expected.getSample (channel, i)));
-        EXPECT_EQ (largest, 0.0f) << "the switch changed what the sampler plays";
+        EXPECT_EQ (largestDifference (switched, expected), 0.0f) << "the switch changed what the sampler plays";
     }
 }
 

@@ -126,15 +126,6 @@ Played play (const Scene& scene, const TemporaryFolder& folder)
     return played;
 }
 
-float largestDifference (const juce::AudioBuffer<float>& a, const juce::AudioBuffer<float>& b, int from, int to)
-{
-    float largest = 0.0f;
-    for (int channel = 0; channel < 2; ++channel)
-        for (int i = from; i < to; ++i)
-            largest = juce::jmax (largest, std::abs (a.getSample (channel, i) - b.getSample (channel, i)));
-    return largest;
-}
-
 float decibels (float gain)
 {
     return juce::Decibels::gainToDecibels (gain, -200.0f);
@@ -170,7 +161,7 @@ TEST (SamplerSwitches, TheLoopHoldsAVoiceOnlyWhileItsKeyIsDown)
                     EXPECT_GT (rms (switched.audio, 0, at (0.35), at (0.1)), 0.05f); // it sounds at the switch
                     // (Held, the arpeggio's earlier notes went up before the switch and ring on unlooped.)
                     if (! (arpeggiated && keyHeld))
-                        EXPECT_EQ (largestDifference (switched.audio, expected.audio, 0, at (2.5)), 0.0f);
+                        EXPECT_EQ (largestDifference (switched.audio, expected.audio), 0.0f);
 
                     if (keyHeld)
                         EXPECT_GT (rms (switched.audio, 0, at (1.3), at (0.2)), 0.05f); // on past the region's end
@@ -241,8 +232,7 @@ TEST (SamplerSwitches, AVoiceKeepsItsDirectionWhenTheReverseSwitchMoves)
                     const float reference = rms (reversedThroughout.audio, 0, at (laterNote + 0.05), at (0.2));
                     EXPECT_GT (reference, 0.05f);
                     EXPECT_NEAR (decibels (later), decibels (reference), 0.05f);
-                    EXPECT_LT (largestDifference (switched.audio, reversedThroughout.audio, laterNoteStarts, at (2.5)),
-                               1.0e-4f);
+                    EXPECT_LT (largestDifference (switched.audio, reversedThroughout.audio, laterNoteStarts), 1.0e-4f);
                 }
 }
 
@@ -316,8 +306,7 @@ TEST (SamplerSwitches, AKeyLetGoWhileTheSamplerDidNotListenNeverComesBack)
                     if (keyHeld)
                         continue;
 
-                    EXPECT_LT (largestDifference (played.audio, withoutFirstKey.audio, blockAt (back), at (2.0)),
-                               1.0e-5f)
+                    EXPECT_LT (largestDifference (played.audio, withoutFirstKey.audio, blockAt (back)), 1.0e-5f)
                         << "key 60 came back";
                     if (loop)
                     {

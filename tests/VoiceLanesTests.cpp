@@ -63,15 +63,6 @@ int mostHeld (std::vector<VoiceRig::Event> events)
     return most;
 }
 
-float largestDifference (const juce::AudioBuffer<float>& a, const juce::AudioBuffer<float>& b, int start, int length)
-{
-    float largest = 0.0f;
-    for (int c = 0; c < a.getNumChannels(); ++c)
-        for (int i = start; i < start + length; ++i)
-            largest = std::max (largest, std::abs (a.getSample (c, i) - b.getSample (c, i)));
-    return largest;
-}
-
 // The frequency of a window's strongest partial (Hann window of 2^order samples), placed between bins
 // by a parabola through the log magnitudes.
 double strongestPartialHz (const juce::AudioBuffer<float>& buffer, int channel, int start, int order, double sampleRate)

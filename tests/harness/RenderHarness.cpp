@@ -1,5 +1,6 @@
 #include "harness/RenderHarness.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -112,6 +113,16 @@ float rms (const juce::AudioBuffer<float>& buffer, int channel, int start, int l
 float peak (const juce::AudioBuffer<float>& buffer, int channel, int start, int length)
 {
     return buffer.getMagnitude (channel, start, resolveLength (buffer, start, length));
+}
+
+float largestDifference (const juce::AudioBuffer<float>& a, const juce::AudioBuffer<float>& b, int start, int length)
+{
+    const int end = start + resolveLength (a, start, length);
+    float largest = 0.0f;
+    for (int c = 0; c < a.getNumChannels(); ++c)
+        for (int i = start; i < end; ++i)
+            largest = std::max (largest, std::abs (a.getSample (c, i) - b.getSample (c, i)));
+    return largest;
 }
 
 bool allFinite (const juce::AudioBuffer<float>& buffer)

@@ -50,6 +50,10 @@ std::unique_ptr<QUELMAAudioProcessor> makeDrySynth();
 float rms (const juce::AudioBuffer<float>& buffer, int channel, int start = 0, int length = -1);
 float peak (const juce::AudioBuffer<float>& buffer, int channel, int start = 0, int length = -1);
 bool allFinite (const juce::AudioBuffer<float>& buffer);
+// The largest absolute difference between two renders, over every channel of a stretch (to the end
+// when length is -1).
+float largestDifference (const juce::AudioBuffer<float>& a, const juce::AudioBuffer<float>& b, int start = 0,
+                         int length = -1);
 
 // Fundamental frequency of a periodic stretch of one channel (YIN difference function), 0 if none.
 double fundamentalFrequency (const juce::AudioBuffer<float>& buffer, int channel, int start, int length,

@@ -207,7 +207,8 @@ void QUELMAAudioProcessor::renderBlock (juce::AudioBuffer<float>& buffer, juce::
         synth.followPedals (midiMessages);
     }
 
-    // Likewise the sampler, silent, still lets go of the keys that go up, so that none comes back.
+    // Likewise the sampler, silent, still lets go of the keys that go up, so that none comes back; and
+    // of every key, when the arpeggiator takes them over, whether it plays or not.
     if (samplePart)
     {
         beginOneShotBlock();
@@ -217,6 +218,8 @@ void QUELMAAudioProcessor::renderBlock (juce::AudioBuffer<float>& buffer, juce::
     else
     {
         silence (Silence::sampleVoices);
+        if (arpSwitched)
+            oneShotSampler.forgetKeysDown();
         oneShotSampler.forgetKeysLetGo (midiMessages);
     }
 

@@ -408,6 +408,12 @@ void OneShotSampler::forgetKeysLetGo (const juce::MidiBuffer& midi) noexcept
         forgetKeyLetGo (metadata);
 }
 
+void OneShotSampler::forgetKeysDown() noexcept
+{
+    keysDown.clear();
+    numSampleHeldNotes = 0;
+}
+
 void OneShotSampler::forgetKeyLetGo (const juce::MidiMessageMetadata& metadata) noexcept
 {
     if (midibytes::isNoteOff (metadata))

@@ -61,6 +61,9 @@ public:
     // Audio thread, in a block the sampler does not play (the engine on SYNTH): the keys that go up in
     // it, or a panic, still leave the held keys, so that only a key still down can come back later.
     void forgetKeysLetGo (const juce::MidiBuffer& midi) noexcept;
+    // Audio thread, in a block the sampler does not play: forgets every key it holds, for when their
+    // note-offs will never arrive, as releaseKeysDown lets them go in a block it plays.
+    void forgetKeysDown() noexcept;
     // Audio thread: adds the sampler's sound for a range of the buffer.
     void renderOneShot (juce::AudioBuffer<float>& buffer, int startSample, int numSamples) noexcept;
 

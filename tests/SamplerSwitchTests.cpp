@@ -317,4 +317,70 @@ TEST (SamplerSwitches, AKeyLetGoWhileTheSamplerDidNotListenNeverComesBack)
         }
 }
 
+// The arpeggiator switched while the engine plays SYNTH takes the keys over all the same: the sampler lets
+// go of every key it holds, as in a block it plays, so that no later key-up falls back to a key struck
+// before the switch, held or let go. Each scene sounds, from the sampler's return on, exactly as the same
+// scene with key 60 never struck.
+TEST (SamplerSwitches, AKeyTheArpeggiatorTookWhileTheSamplerDidNotListenNeverComesBack)
+{
+    constexpr double away = 0.3, back = 1.0, tapped = 1.2, tapEnds = 1.4;
+    TemporaryFolder folder;
+
+    struct Arpeggio
+    {
+        const char* name;
+        Settings settings;
+        std::vector<std::pair<double, float>> switches; // ARP_ON's moves, while the engine plays SYNTH
+    };
+
+    const Arpeggio arpeggios[]{
+        { "on at 0.4 s, off at 0.8 s", {}, { { 0.4, 1.0f }, { 0.8, 0.0f } } },
+        { "on at 0.4 s, left on", {}, { { 0.4, 1.0f } } },
+        // The arpeggio's own note, which the switch forgets, never gets its note-off.
+        { "on from the start, off at 0.45 s", { { "ARP_ON", 1.0f } }, { { 0.45, 0.0f } } },
+    };
+
+    for (const auto& source : engineSources)
+        for (const auto& style : playStyles)
+            for (const auto& arpeggio : arpeggios)
+                for (const bool loop : { true, false })
+                    for (const bool keyHeld : { false, true })
+                    {
+                        SCOPED_TRACE (juce::String (source.name) + ", " + style.name + ", arpeggiator " +
+                                      arpeggio.name + (loop ? ", loop" : ", one-shot") +
+                                      (keyHeld ? ", key 60 held" : ", key 60 let go"));
+
+                        // A short region, over long before the switch; the synthesiser plays silence.
+                        Scene scene;
+                        scene.settings = source.settings + style.settings + arpeggio.settings +
+                                         Settings{ { "SAMPLE_END", 0.1f }, { "GLIDE", 0.0f },   { "ARP_RATE", 2.0f },
+                                                   { "OSC1_ON", 0.0f },    { "OSC2_ON", 0.0f }, { "SUB_LEVEL", 0.0f },
+                                                   { "NOISE_LEVEL", 0.0f } };
+                        scene.changes = { setAt (away, "ENGINE_MODE", 0.0f),
+                                          setAt (back, "ENGINE_MODE", source.settings.front().second) };
+                        for (const auto& [time, on] : arpeggio.switches)
+                            scene.changes.push_back (setAt (time, "ARP_ON", on));
+                        if (loop)
+                            scene.changes.push_back (setAt (back, "SAMPLE_LOOP", 1.0f));
+                        scene.seconds = 2.5;
+                        scene.keys = { { tapped, 64, 0.8f }, { tapEnds, 64, 0.0f } };
+                        const auto withoutKey60 = play (scene, folder);
+
+                        scene.keys.insert (scene.keys.begin(),
+                                           { { 0.1, 60, 0.8f }, { keyHeld ? 1.6 : 0.6, 60, 0.0f } });
+                        const auto played = play (scene, folder);
+
+                        EXPECT_GT (rms (played.audio, 0, at (0.1), at (0.05)), 0.05f);           // key 60 sounds
+                        EXPECT_GT (rms (played.audio, 0, at (tapped + 0.05), at (0.03)), 0.05f); // key 64 sounds
+                        EXPECT_EQ (played.heldAt (tapEnds + 0.05), 0) << "the sampler still holds a key";
+                        EXPECT_LT (largestDifference (played.audio, withoutKey60.audio, blockAt (back)), 1.0e-5f)
+                            << "key 60 came back";
+                        if (loop)
+                        {
+                            EXPECT_LT (peak (played.audio, 0, at (tapEnds + 0.05)), 1.0e-4f);
+                            EXPECT_EQ (played.activeAt (2.4), 0);
+                        }
+                    }
+}
+
 } // namespace samplerSwitchTests

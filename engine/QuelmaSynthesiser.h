@@ -65,10 +65,17 @@ public:
         const juce::ScopedLock sl (lock);
         const auto down = sustainDown;
         allNotesOff (0, false);
+        pressSustainPedals (down);
+    }
 
-        for (int channel = 1; channel <= 16; ++channel)
-            if (down[(size_t) channel])
-                handleSustainPedal (channel, true);
+    // JUCE stops every note at a new sample rate, and with them the pedals; a re-prepare keeps the
+    // pedals as a switch does.
+    void setCurrentPlaybackSampleRate (double newRate) override
+    {
+        const juce::ScopedLock sl (lock);
+        const auto down = sustainDown;
+        juce::Synthesiser::setCurrentPlaybackSampleRate (newRate);
+        pressSustainPedals (down);
     }
 
     // For a block the synthesiser does not render (its voices silent): takes the pedals and panics in it,
@@ -87,11 +94,27 @@ public:
             sustainDown[(size_t) midiChannel] = isDown;
     }
 
-    // JUCE forgets every channel's sustain pedal here.
+    // JUCE forgets every channel's sustain pedal here, whichever channel the panic came on: a panic on
+    // one channel forgets that channel's pedal alone.
     void allNotesOff (int midiChannel, bool allowTailOff) override
     {
+        const juce::ScopedLock sl (lock);
+        auto down = sustainDown;
         juce::Synthesiser::allNotesOff (midiChannel, allowTailOff);
         sustainDown.fill (false);
+
+        // A key that the forgotten pedal held tails off now; its key-up has nothing left to end. (JUCE
+        // would find the voice still pedalled against a pedal it no longer records.)
+        for (auto* voice : voices)
+            if ((midiChannel <= 0 || voice->isPlayingChannel (midiChannel)) && voice->isKeyDown() &&
+                voice->isSustainPedalDown())
+                voice->setKeyDown (false);
+
+        if (midiChannel >= 1 && midiChannel <= 16)
+        {
+            down[(size_t) midiChannel] = false;
+            pressSustainPedals (down);
+        }
     }
 
 protected:
@@ -186,6 +209,13 @@ protected:
     }
 
 private:
+    void pressSustainPedals (const std::array<bool, 17>& down)
+    {
+        for (int channel = 1; channel <= 16; ++channel)
+            if (down[(size_t) channel])
+                handleSustainPedal (channel, true);
+    }
+
     // Notes, the pedals and the panics; every other message leaves what sounds as it is. Read from the
     // status byte alone, as JUCE reads them, so that a short or odd message is split at too.
     static bool changesWhatPlays (const juce::MidiMessageMetadata& m) noexcept

@@ -1,5 +1,5 @@
-// The pedals through the switches that silence the synthesiser: the switch ends the notes, not the
-// pedals, which stand where the player holds them.
+// The pedals through what silences the synthesiser (a switch, a re-prepare, a panic on another channel):
+// it ends the notes, not the pedals, which stand where the player holds them.
 
 #include "TestSupport.h"
 
@@ -35,9 +35,9 @@ double firstDifference (const juce::AudioBuffer<float>& a, const juce::AudioBuff
     return -1.0;
 }
 
-juce::MidiMessage sustain (bool down)
+juce::MidiMessage sustain (bool down, int channel = 1)
 {
-    return juce::MidiMessage::controllerEvent (1, 64, down ? 127 : 0);
+    return juce::MidiMessage::controllerEvent (channel, 64, down ? 127 : 0);
 }
 } // namespace
 
@@ -155,6 +155,162 @@ TEST (Pedals, ASwitchThatSilencesTheSynthLeavesThemWhereThePlayerHoldsThem)
                 const int from = blockContaining (0.8) + blockSize;
                 EXPECT_EQ (firstDifference (switched, straight, from), -1.0) << "the first difference, in seconds";
             }
+        }
+}
+
+// A panic on one channel ends that channel's notes and forgets that channel's pedal, and leaves every
+// other channel as it was: with both pedals down, a key held through the panic and a key struck after it
+// on the other channel sound exactly as without the panic. A panic on every channel forgets every pedal.
+TEST (Pedals, APanicForgetsOnlyItsOwnChannelsPedal)
+{
+    constexpr double panicAt = 0.6;
+
+    struct Panic
+    {
+        const char* name;
+        std::vector<juce::MidiMessage> messages; // all at 0.6 s
+        int forgets;                             // the channel whose pedal it forgets, 0 for every channel
+    };
+
+    const auto onEveryChannel = [] (int controller)
+    {
+        std::vector<juce::MidiMessage> messages;
+        for (int channel = 1; channel <= 16; ++channel)
+            messages.push_back (juce::MidiMessage::controllerEvent (channel, controller, 0));
+        return messages;
+    };
+
+    const Panic panics[]{
+        { "no panic", {}, -1 },
+        { "CC 1 on channel 2", { juce::MidiMessage::controllerEvent (2, 1, 0) }, -1 },
+        { "CC 123 on channel 2", { juce::MidiMessage::allNotesOff (2) }, 2 },
+        { "CC 120 on channel 2", { juce::MidiMessage::allSoundOff (2) }, 2 },
+        { "CC 123 on channel 1", { juce::MidiMessage::allNotesOff (1) }, 1 },
+        { "CC 123 on every channel", onEveryChannel (123), 0 },
+        { "CC 120 on every channel", onEveryChannel (120), 0 },
+    };
+
+    const auto play = [&] (const Panic& panic, int channel, bool keyHeldThroughGoesUp = true)
+    {
+        auto processor = makeDrySynth();
+        processor->setRandomSeed (1234);
+
+        // Both pedals down throughout; on the channel listened to, a key held through the panic and one
+        // struck after it.
+        TimedMessages events{
+            { 0.2, sustain (true, 1) },
+            { 0.2, sustain (true, 2) },
+            { 0.3, juce::MidiMessage::noteOn (channel, 55, 0.8f) },
+            { 0.9, juce::MidiMessage::noteOff (channel, 55) },
+            { 1.2, juce::MidiMessage::noteOn (channel, 60, 0.8f) },
+            { 1.4, juce::MidiMessage::noteOff (channel, 60) },
+            { 2.8, sustain (false, 1) },
+            { 2.8, sustain (false, 2) },
+        };
+        for (const auto& message : panic.messages)
+            events.push_back ({ panicAt, message });
+        if (! keyHeldThroughGoesUp)
+            events.erase (events.begin() + 3);
+
+        RenderOptions options;
+        options.sampleRate = rate;
+        options.blockSize = blockSize;
+        int delivered = 0;
+        long long allocations = 0;
+        options.aroundProcessBlock = countAllocationsInto (allocations);
+        options.beforeBlock = deliverTimed (events, rate, blockSize, delivered);
+
+        auto out = render (*processor, {}, 3.0, options);
+        EXPECT_EQ (delivered, (int) events.size());
+        EXPECT_EQ (allocations, 0);
+        return out;
+    };
+
+    for (const int channel : { 1, 2 })
+    {
+        const auto straight = play (panics[0], channel);
+        EXPECT_GT (rms (straight, 0, at (0.95), at (0.2)), 0.005f); // the key held through is held on
+        EXPECT_GT (rms (straight, 0, at (1.5), at (0.9)), 0.005f);  // and the later key too
+
+        for (const auto& panic : panics)
+        {
+            SCOPED_TRACE (juce::String (panic.name) + ", keys on channel " + juce::String (channel));
+            const auto played = play (panic, channel);
+
+            if (panic.forgets != 0 && panic.forgets != channel)
+            {
+                EXPECT_EQ (firstDifference (played, straight, 0), -1.0) << "the first difference, in seconds";
+                continue;
+            }
+
+            // As before: the panic ends the key held through it, whose key-up then ends nothing more, and
+            // the pedal holds nothing after it.
+            EXPECT_EQ (firstDifference (played, straight, 0), panicAt) << "the first difference, in seconds";
+            EXPECT_EQ (firstDifference (played, play (panic, channel, false), 0), -1.0);
+            EXPECT_LT (rms (played, 0, at (1.05), at (0.1)), 1.0e-4f);
+            EXPECT_GT (rms (played, 0, at (1.25), at (0.1)), 0.005f); // the later key sounds
+            EXPECT_LT (rms (played, 0, at (1.9), at (0.5)), 1.0e-4f) << "the later key was held";
+        }
+    }
+}
+
+// A re-prepare at another sample rate stops every note, as a switch does, and like a switch it leaves the
+// pedal where the player holds it: a key played after it is held by a pedal still down, and by none let go.
+TEST (Pedals, AReprepareAtAnotherRateLeavesThemWhereThePlayerHoldsThem)
+{
+    struct Pedal
+    {
+        const char* name;
+        TimedMessages events; // before the re-prepare
+        bool holds;
+    };
+
+    const Pedal pedals[]{
+        { "held through", { { 0.1, sustain (true) } }, true },
+        { "let go before", { { 0.1, sustain (true) }, { 0.3, sustain (false) } }, false },
+        { "never pressed", {}, false },
+    };
+
+    // Renders half a second at the first rate, then the key at the second, and returns the key's level
+    // while it would be held.
+    const auto play = [] (const Pedal& pedal, double firstRate, double secondRate)
+    {
+        auto processor = makeDrySynth();
+        processor->setRandomSeed (1234);
+
+        RenderOptions options;
+        options.blockSize = blockSize;
+        int delivered = 0;
+        long long allocations = 0;
+        options.aroundProcessBlock = countAllocationsInto (allocations);
+
+        options.sampleRate = firstRate;
+        options.beforeBlock = deliverTimed (pedal.events, firstRate, blockSize, delivered);
+        render (*processor, {}, 0.5, options);
+        EXPECT_EQ (delivered, (int) pedal.events.size());
+
+        options.sampleRate = secondRate;
+        options.beforeBlock = nullptr;
+        const auto out = render (*processor, { { 0.2, 60, 0.8f }, { 0.4, 60, 0.0f } }, 2.0, options);
+        EXPECT_EQ (allocations, 0);
+        EXPECT_GT (rms (out, 0, (int) (0.25 * secondRate), (int) (0.1 * secondRate)), 0.005f); // the key sounds
+        return rms (out, 0, (int) (0.9 * secondRate), (int) (0.9 * secondRate));
+    };
+
+    for (const auto& pedal : pedals)
+        for (const double secondRate : { 44100.0, 96000.0 })
+        {
+            SCOPED_TRACE (juce::String (pedal.name) + ", re-prepared at " + juce::String (secondRate) + " Hz");
+            const float reprepared = play (pedal, rate, secondRate);
+            // The same, with no change of rate for JUCE to stop the notes at.
+            const float sameRate = play (pedal, secondRate, secondRate);
+
+            EXPECT_EQ (sameRate > 0.005f, pedal.holds);
+            if (pedal.holds)
+                EXPECT_NEAR (juce::Decibels::gainToDecibels (reprepared), juce::Decibels::gainToDecibels (sameRate),
+                             0.1f);
+            else
+                EXPECT_LT (reprepared, 1.0e-4f);
         }
 }
 

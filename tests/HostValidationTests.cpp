@@ -266,4 +266,65 @@ TEST (HostValidation, PlaysInMonoAndStereoLayouts)
     EXPECT_FALSE (plugin->setBusesLayout (layout));
 }
 
+// A host that re-prepares the instrument at another sample rate stops its notes, not the player's foot:
+// a sustain pedal held down through it holds a key played after it, as it does without the change of
+// rate; let go before it, it holds nothing.
+TEST (HostValidation, ASustainPedalHeldThroughAReprepareHoldsTheKeysPlayedAfterIt)
+{
+    const auto keyLevelAfterItsRelease = [] (double secondRate, bool pedalHeld)
+    {
+        auto plugin = loadBuiltVst3();
+        EXPECT_NE (plugin, nullptr);
+        if (plugin == nullptr)
+            return 0.0f;
+        playSynthMode (*plugin);
+        auto* effects = findHostedParameter (*plugin, "FX Rack Power");
+        EXPECT_NE (effects, nullptr);
+        if (effects != nullptr)
+            effects->setValueNotifyingHost (0.0f); // no reverb tail after the key
+        plugin->prepareToPlay (48000.0, 512);
+
+        juce::AudioBuffer<float> buffer (2, 512);
+        juce::MidiBuffer midi;
+        midi.addEvent (juce::MidiMessage::controllerEvent (1, 64, 127), 0);
+        if (! pedalHeld)
+            midi.addEvent (juce::MidiMessage::controllerEvent (1, 64, 0), 256);
+        plugin->processBlock (buffer, midi);
+
+        plugin->prepareToPlay (secondRate, 512);
+
+        // The key from 0.1 s to 0.3 s, then its level from 0.8 s to 1.4 s, past its release.
+        const int keyDown = (int) (0.1 * secondRate), keyUp = (int) (0.3 * secondRate);
+        const int from = (int) (0.8 * secondRate), to = (int) (1.4 * secondRate);
+        double sumOfSquares = 0.0;
+
+        for (int start = 0; start < to; start += 512)
+        {
+            midi.clear();
+            if (keyDown >= start && keyDown < start + 512)
+                midi.addEvent (juce::MidiMessage::noteOn (1, 60, 0.8f), keyDown - start);
+            if (keyUp >= start && keyUp < start + 512)
+                midi.addEvent (juce::MidiMessage::noteOff (1, 60), keyUp - start);
+            plugin->processBlock (buffer, midi);
+
+            for (int i = 0; i < 512; ++i)
+                if (start + i >= from && start + i < to)
+                    sumOfSquares += juce::square ((double) buffer.getSample (0, i));
+        }
+
+        plugin->releaseResources();
+        return (float) std::sqrt (sumOfSquares / (to - from));
+    };
+
+    for (const double secondRate : { 44100.0, 96000.0 })
+    {
+        SCOPED_TRACE ("re-prepared at " + juce::String (secondRate) + " Hz");
+        const float held = keyLevelAfterItsRelease (secondRate, true);
+        const float heldWithoutChange = keyLevelAfterItsRelease (48000.0, true);
+        EXPECT_GT (heldWithoutChange, 0.005f);
+        EXPECT_NEAR (juce::Decibels::gainToDecibels (held), juce::Decibels::gainToDecibels (heldWithoutChange), 1.0f);
+        EXPECT_LT (keyLevelAfterItsRelease (secondRate, false), 1.0e-4f);
+    }
+}
+
 } // namespace hostValidationTests

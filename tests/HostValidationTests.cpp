@@ -322,7 +322,9 @@ TEST (HostValidation, ASustainPedalHeldThroughAReprepareHoldsTheKeysPlayedAfterI
         const float held = keyLevelAfterItsRelease (secondRate, true);
         const float heldWithoutChange = keyLevelAfterItsRelease (48000.0, true);
         EXPECT_GT (heldWithoutChange, 0.005f);
-        EXPECT_NEAR (juce::Decibels::gainToDecibels (held), juce::Decibels::gainToDecibels (heldWithoutChange), 1.0f);
+        // Within 6 dB: a hosted instance starts its oscillators at random phases, which moves one key's
+        // level by up to 2 dB from run to run; a key the pedal does not hold falls 70 dB.
+        EXPECT_NEAR (juce::Decibels::gainToDecibels (held), juce::Decibels::gainToDecibels (heldWithoutChange), 6.0f);
         EXPECT_LT (keyLevelAfterItsRelease (secondRate, false), 1.0e-4f);
     }
 }

@@ -57,26 +57,10 @@ public:
             handleMidiEvent ((*event).getMessage());
     }
 
-    // Stops every voice at once, as allNotesOff does, but leaves the sustain pedals down where they are:
-    // a switch silences the notes, not the player's feet. The sostenuto pedal holds only the notes it
-    // caught, and the soft pedal changes nothing here, so neither has more to keep.
-    void stopAllNotesKeepingPedals()
-    {
-        const juce::ScopedLock sl (lock);
-        const auto down = sustainDown;
-        allNotesOff (0, false);
-        pressSustainPedals (down);
-    }
-
-    // JUCE stops every note at a new sample rate, and with them the pedals; a re-prepare keeps the
-    // pedals as a switch does.
-    void setCurrentPlaybackSampleRate (double newRate) override
-    {
-        const juce::ScopedLock sl (lock);
-        const auto down = sustainDown;
-        juce::Synthesiser::setCurrentPlaybackSampleRate (newRate);
-        pressSustainPedals (down);
-    }
+    // Stops every voice at once and leaves the sustain pedals down where they are: a switch silences the
+    // notes, not the player's feet. The sostenuto pedal holds only the notes it caught, and the soft pedal
+    // changes nothing here, so neither has more to keep.
+    void stopAllNotesKeepingPedals() { allNotesOff (0, false); }
 
     // For a block the synthesiser does not render (its voices silent): takes the pedals and panics in it,
     // as the render would, and nothing else.
@@ -94,8 +78,9 @@ public:
             sustainDown[(size_t) midiChannel] = isDown;
     }
 
-    // JUCE forgets every channel's sustain pedal here, whichever channel the panic came on: a panic on
-    // one channel forgets that channel's pedal alone.
+    // JUCE forgets every channel's sustain pedal here, whichever channel it is given. A panic forgets
+    // the pedal of its own channel only; channel 0, which only the engine itself names (a switch, and
+    // JUCE's own stop at a new sample rate), stops every note and keeps every pedal.
     void allNotesOff (int midiChannel, bool allowTailOff) override
     {
         const juce::ScopedLock sl (lock);
@@ -103,18 +88,20 @@ public:
         juce::Synthesiser::allNotesOff (midiChannel, allowTailOff);
         sustainDown.fill (false);
 
-        // A key that the forgotten pedal held tails off now; its key-up has nothing left to end. (JUCE
-        // would find the voice still pedalled against a pedal it no longer records.)
-        for (auto* voice : voices)
-            if ((midiChannel <= 0 || voice->isPlayingChannel (midiChannel)) && voice->isKeyDown() &&
-                voice->isSustainPedalDown())
-                voice->setKeyDown (false);
-
         if (midiChannel >= 1 && midiChannel <= 16)
         {
             down[(size_t) midiChannel] = false;
-            pressSustainPedals (down);
+
+            // A key that the forgotten pedal held tails off now; its key-up has nothing left to end. (JUCE
+            // would find the voice still pedalled against a pedal it no longer records.)
+            for (auto* voice : voices)
+                if (voice->isPlayingChannel (midiChannel) && voice->isKeyDown() && voice->isSustainPedalDown())
+                    voice->setKeyDown (false);
         }
+
+        for (int channel = 1; channel <= 16; ++channel)
+            if (down[(size_t) channel])
+                handleSustainPedal (channel, true);
     }
 
 protected:
@@ -209,13 +196,6 @@ protected:
     }
 
 private:
-    void pressSustainPedals (const std::array<bool, 17>& down)
-    {
-        for (int channel = 1; channel <= 16; ++channel)
-            if (down[(size_t) channel])
-                handleSustainPedal (channel, true);
-    }
-
     // Notes, the pedals and the panics; every other message leaves what sounds as it is. Read from the
     // status byte alone, as JUCE reads them, so that a short or odd message is split at too.
     static bool changesWhatPlays (const juce::MidiMessageMetadata& m) noexcept

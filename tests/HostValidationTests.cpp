@@ -291,6 +291,8 @@ TEST (HostValidation, ASustainPedalHeldThroughAReprepareHoldsTheKeysPlayedAfterI
             midi.addEvent (juce::MidiMessage::controllerEvent (1, 64, 0), 256);
         plugin->processBlock (buffer, midi);
 
+        // Called directly, not through the render harness: the harness names the rate first, and JUCE's
+        // VST3 host then skips the re-prepare of an active plug-in at the rate it already has.
         plugin->prepareToPlay (secondRate, 512);
 
         // The key from 0.1 s to 0.3 s, then its level from 0.8 s to 1.4 s, past its release.

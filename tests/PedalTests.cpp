@@ -201,7 +201,6 @@ TEST (Pedals, APanicForgetsOnlyItsOwnChannelsPedal)
             { 0.2, sustain (true, 1) },
             { 0.2, sustain (true, 2) },
             { 0.3, juce::MidiMessage::noteOn (channel, 55, 0.8f) },
-            { 0.9, juce::MidiMessage::noteOff (channel, 55) },
             { 1.2, juce::MidiMessage::noteOn (channel, 60, 0.8f) },
             { 1.4, juce::MidiMessage::noteOff (channel, 60) },
             { 2.8, sustain (false, 1) },
@@ -209,8 +208,8 @@ TEST (Pedals, APanicForgetsOnlyItsOwnChannelsPedal)
         };
         for (const auto& message : panic.messages)
             events.push_back ({ panicAt, message });
-        if (! keyHeldThroughGoesUp)
-            events.erase (events.begin() + 3);
+        if (keyHeldThroughGoesUp)
+            events.push_back ({ 0.9, juce::MidiMessage::noteOff (channel, 55) });
 
         RenderOptions options;
         options.sampleRate = rate;
